@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "backend/Server.h"
+
+// What the people who run a server do to its database, also while it is serving. Each action throws
+// std::runtime_error, with one line for the operator, when it is refused.
+namespace backend::Operator {
+
+// What a post can hold, numbered as in the protocol.
+enum class Item { Heart = 1, Gem = 2, Foot = 3, Clam = 4 };
+
+struct Post {
+  int uid = 0;
+  Item item = Item::Heart;
+  int amount = 0;
+  std::string title;  // The game has its own words for an empty title or content.
+  std::string content;
+};
+
+// Puts a post in a player's box, to be claimed within 30 days, and returns its pid.
+int SendPost(const std::filesystem::path& database, const Post& post, const Clock& clock = LocalClock);
+// Makes a code that pays each player once. Neither its case nor spaces around it matter.
+void AddCoupon(const std::filesystem::path& database, std::string_view code, int jewels);
+// Offers balance data to the games whose own is older. The version must be above the one published last.
+void PublishBalance(const std::filesystem::path& database, int version, std::string_view json);
+
+}  // namespace backend::Operator

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace backend {
+
+// Milliseconds since 1970-01-01 00:00. The game reads them as a date without a time zone.
+using Clock = std::function<int64_t()>;
+
+// The machine's local date and time, so that the game's day turns at the local midnight.
+int64_t LocalClock();
+
+// The game server. It serves on threads of its own from its construction to its destruction, inside the game's
+// process or alone.
+class Server {
+ public:
+  struct Options {
+    std::filesystem::path database;
+    std::string host = "127.0.0.1";
+    int port = 0;              // 0 takes any free port.
+    Clock clock = LocalClock;  // Called on the server's threads.
+  };
+
+  // Throws std::runtime_error when the database cannot be opened or the port cannot be had.
+  explicit Server(Options options);
+  ~Server();
+
+  int port() const;
+  // "http://127.0.0.1:3002/Wrenfield/"
+  std::string BaseUrl() const;
+
+ private:
+  class Listener;
+  std::unique_ptr<Listener> listener_;
+};
+
+}  // namespace backend
