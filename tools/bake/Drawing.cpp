@@ -50,6 +50,16 @@ Ids FindIds(const Element& root) {
   return ids;
 }
 
+// Replaces each top-level <defs href="FILE"/> by the definitions in that file, which several drawings may share.
+void LoadSharedDefinitions(const fs::path& file, Element& root) {
+  for (Element& child : root.children) {
+    if (child.tag != "defs" || child["href"].empty()) continue;
+    const fs::path shared = file.parent_path() / child["href"];
+    if (!fs::exists(shared)) Fail(file, child, fmt::format("there is no file '{}'", child["href"]));
+    child = Element::Load(shared);
+  }
+}
+
 // A renderer passes over these slips in silence, and draws the wrong thing.
 void CheckIds(const fs::path& file, const Element& root) {
   const Ids ids = FindIds(root);
@@ -160,6 +170,7 @@ std::vector<Figure> ReadRig(const fs::path& file, const Element& root, const eng
 
 std::vector<Figure> ReadDrawing(const fs::path& file, const std::string& atlas) {
   Element root = Element::Load(file);
+  LoadSharedDefinitions(file, root);
   CheckIds(file, root);
   Figure defaults{.atlas = atlas};
   ReadFrame(file, root, defaults);
