@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Painter;
+
+// The base of what draws a node: a sprite, an image, a text or particles. A node has at most one.
+class Renderer : public Component {
+ public:
+  // Multiplies a picture's colours; is the colour of a text.
+  Color color;
+
+  // Paints in the node's own space; `rect` is the node's rectangle.
+  virtual void Draw(Painter& painter, const Rect& rect) = 0;
+  // The size of the content, for a node that has none of its own.
+  virtual Vec2 Measure(float /*maxWidth*/) const { return {}; }
+
+ private:
+  bool OnAttach() final {
+    node().renderer_ = this;
+    node().InvalidateLayout();
+    return true;
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/scene/Loop.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+namespace {
+
+constexpr double kStep = 1.0 / 60;
+
+}  // namespace
+
+void Loop::Step(double seconds, const std::function<void()>& draw) {
+  ++Time::frame_;
+  Time::now_ += seconds;
+  Time::delta_ = static_cast<float>(seconds);
+
+  Lifecycle::StartNew();
+  RunFixedSteps(seconds);
+  Lifecycle::Update();
+  Scheduler::Resume(Wait::Phase::Update);
+  tween::Advance(seconds);
+  Lifecycle::LateUpdate();
+  Scene::UpdateLayout();
+  if (draw) draw();
+  Scheduler::Resume(Wait::Phase::EndOfFrame);
+  Scene::FreeDestroyed();
+}
+
+void Loop::RunFixedSteps(double seconds) {
+  // A frame that comes a hair early still gets its step, or motion would stutter between none and two.
+  constexpr double kEarly = kStep / 10;
+  Time::delta_ = Time::kFixedStep;
+  for (unsteppedTime_ += seconds; unsteppedTime_ + kEarly >= kStep; unsteppedTime_ -= kStep) {
+    Lifecycle::FixedUpdate();
+    Scheduler::Resume(Wait::Phase::FixedStep);
+  }
+  Time::delta_ = static_cast<float>(seconds);
+}
+
+void Loop::Run(double seconds) {
+  for (auto frames = std::llround(seconds / kStep); frames > 0; --frames) Step();
+}
+
+}  // namespace engine
