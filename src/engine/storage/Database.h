@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// An SQLite file in WAL mode that only its owner can read. What it has committed survives the death of the process.
+// SQL is always a literal and values are always bound, so no outside text can change a statement. One thread at a
+// time may use it.
+class Database {
+ public:
+  struct Error : std::runtime_error {
+    Error(const std::string& what, bool passing) : std::runtime_error(what), passing(passing) {}
+    // The disk was full or failing, or the file was in use: nothing is known against the file itself.
+    bool passing;
+  };
+
+  // A statement's text, which must be known when the program is compiled.
+  struct Sql {
+    consteval Sql(const char* text) : text(text) {}
+    const char* text;
+  };
+
+  // The result of a query. Call Next before reading each row.
+  class Rows {
+   public:
+    bool Next();
+    bool IsText(int column) const;
+    int64_t Int(int column) const;
+    std::string Text(int column) const;
+
+   private:
+    friend class Database;
+    struct Reset {
+      void operator()(sqlite3_stmt* statement) const;
+    };
+
+    explicit Rows(sqlite3_stmt* statement) : statement_(statement) {}
+    void Bind(int index, int64_t value);
+    void Bind(int index, std::string_view value);
+
+    std::unique_ptr<sqlite3_stmt, Reset> statement_;
+  };
+
+  // An exclusive database shuts other processes out, and in return can be read on a full disk.
+  enum class Access { Shared, Exclusive };
+
+  // Opens or makes the file and runs the schema's statements.
+  Database(const std::filesystem::path& file, Sql schema, Access access = Access::Shared);
+
+  template <class... Values>
+  Rows Query(Sql sql, const Values&... values) {
+    Rows rows(Prepare(sql));
+    [[maybe_unused]] int index = 0;
+    (rows.Bind(++index, values), ...);
+    return rows;
+  }
+
+  // Returns the number of rows that an INSERT, UPDATE or DELETE changed.
+  template <class... Values>
+  int Run(Sql sql, const Values&... values) {
+    Query(sql, values...).Next();
+    return Changes();
+  }
+
+  int64_t LastInsertedId() const;
+
+  // Keeps all of the work's changes, or none if it throws.
+  template <class Work>
+  void Transaction(Work work) {
+    Run("BEGIN IMMEDIATE");
+    try {
+      work();
+      Run("COMMIT");
+    } catch (...) {
+      RollBack();
+      throw;
+    }
+  }
+
+ private:
+  struct Release {
+    void operator()(sqlite3* connection) const;
+    void operator()(sqlite3_stmt* statement) const;
+  };
+
+  sqlite3_stmt* Prepare(Sql sql);
+  void RunScript(Sql sql);
+  int Changes() const;
+  void RollBack();
+
+  std::unique_ptr<sqlite3, Release> connection_;
+  std::map<const char*, std::unique_ptr<sqlite3_stmt, Release>> statements_;
+};
+
+}  // namespace engine

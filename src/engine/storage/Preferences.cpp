@@ -1,0 +1,218 @@
+#include "engine/storage/Preferences.h"
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include "engine/storage/Database.h"
+
+namespace engine::Preferences {
+namespace {
+
+// The writes of one or more whole frames.
+struct Changes {
+  bool deleteAll = false;
+  std::map<std::string, std::optional<Value>> keys;  // A key without a value is deleted.
+
+  bool empty() const { return !deleteAll && keys.empty(); }
+
+  void Append(Changes later) {
+    if (later.deleteAll) *this = {.deleteAll = true};
+    for (auto& [key, value] : later.keys) keys[key] = std::move(value);
+  }
+};
+
+// The store on disk, with the thread that writes to it.
+class File {
+ public:
+  File(const std::filesystem::path& path, Values& values)
+      : database_(path, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL)",
+                  Database::Access::Exclusive) {
+    values = ReadAll();
+    thread_ = std::thread(&File::WriteUntilClosed, this);
+  }
+
+  ~File() {
+    {
+      const std::lock_guard lock(mutex_);
+      closing_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+
+  void Submit(Changes changes) {
+    const std::lock_guard lock(mutex_);
+    waiting_.Append(std::move(changes));
+    ++submitted_;
+    changed_.notify_all();
+  }
+
+  void WaitForDisk() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return attempted_ == submitted_; });
+  }
+
+  bool failed() const { return failed_; }
+
+ private:
+  Values ReadAll() {
+    // Damage that reading would not meet could still make every later write fail.
+    if (auto check = database_.Query("PRAGMA quick_check"); !check.Next() || check.Text(0) != "ok") {
+      throw Database::Error("the file is damaged", false);
+    }
+    Values values;
+    for (auto rows = database_.Query("SELECT key, value FROM preferences"); rows.Next();) {
+      values[rows.Text(0)] = rows.IsText(1) ? Value(rows.Text(1)) : Value(static_cast<int>(rows.Int(1)));
+    }
+    return values;
+  }
+
+  void WriteUntilClosed() {
+    // What the disk refused stays here and goes out with the next frame, so no frame is ever stored in part.
+    Changes unwritten;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return closing_ || attempted_ < submitted_; });
+      if (attempted_ == submitted_) return;
+      const uint64_t taken = submitted_;
+      unwritten.Append(std::exchange(waiting_, {}));
+      lock.unlock();
+      if (unwritten.empty() || TryWrite(unwritten)) unwritten = {};
+      lock.lock();
+      attempted_ = taken;
+      changed_.notify_all();
+    }
+  }
+
+  bool TryWrite(const Changes& changes) {
+    try {
+      database_.Transaction([&] {
+        if (changes.deleteAll) database_.Run("DELETE FROM preferences");
+        for (const auto& [key, value] : changes.keys) Write(key, value);
+      });
+      return true;
+    } catch (const Database::Error&) {
+      failed_ = true;
+      return false;
+    }
+  }
+
+  void Write(const std::string& key, const std::optional<Value>& value) {
+    if (value) {
+      std::visit([&](const auto& held) { database_.Run("REPLACE INTO preferences VALUES (?, ?)", key, held); }, *value);
+    } else {
+      database_.Run("DELETE FROM preferences WHERE key = ?", key);
+    }
+  }
+
+  Database database_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  Changes waiting_;
+  uint64_t submitted_ = 0;
+  uint64_t attempted_ = 0;
+  bool closing_ = false;
+  std::atomic<bool> failed_ = false;
+  std::thread thread_;
+};
+
+Values values;
+Changes frame;
+std::optional<File> store;
+bool failureTold = false;
+
+// Moves a store, with its log, to a name that is not taken.
+void SetAside(const std::string& file) {
+  std::string aside = file + ".unreadable";
+  for (int number = 2; std::filesystem::exists(aside); ++number) aside = fmt::format("{}.unreadable-{}", file, number);
+  std::filesystem::rename(file, aside);
+  if (std::filesystem::exists(file + "-wal")) std::filesystem::rename(file + "-wal", aside + "-wal");
+  fmt::print(stderr, "The preferences could not be read and were set aside as {}\n", aside);
+}
+
+template <class T>
+const T* Find(std::string_view key) {
+  const auto found = values.find(key);
+  return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void Set(std::string_view key, Value value) {
+  if (const auto found = values.find(key); found != values.end() && found->second == value) return;
+  if (store) frame.keys[std::string(key)] = value;
+  values[std::string(key)] = std::move(value);
+}
+
+void TellFailureOnce() {
+  if (store->failed() && !std::exchange(failureTold, true)) OnWriteFailed.Raise();
+}
+
+void WriteAndWait() {
+  store->Submit(std::exchange(frame, {}));
+  store->WaitForDisk();
+}
+
+}  // namespace
+
+void Open(const std::filesystem::path& file) {
+  Close();
+  try {
+    store.emplace(file, values);
+  } catch (const Database::Error& error) {
+    if (error.passing || !std::filesystem::exists(file)) throw;
+    SetAside(file);
+    store.emplace(file, values);
+  }
+}
+
+void Close() {
+  if (store) WriteAndWait();
+  store.reset();
+  values.clear();
+  frame = {};
+}
+
+int GetInt(std::string_view key, int fallback) {
+  const int* value = Find<int>(key);
+  return value ? *value : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+  const std::string* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+bool HasKey(std::string_view key) { return values.contains(key); }
+const Values& All() { return values; }
+
+void SetInt(std::string_view key, int value) { Set(key, value); }
+void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+
+void DeleteKey(std::string_view key) {
+  const std::string name(key);
+  if (values.erase(name) && store) frame.keys[name] = std::nullopt;
+}
+
+void DeleteAll() {
+  values.clear();
+  frame = {.deleteAll = true};
+}
+
+void Commit() {
+  if (!store) return;
+  if (!frame.empty()) store->Submit(std::exchange(frame, {}));
+  TellFailureOnce();
+}
+
+void Flush() {
+  if (!store) return;
+  WriteAndWait();
+  TellFailureOnce();
+}
+
+}  // namespace engine::Preferences
