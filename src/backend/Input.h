@@ -1,0 +1,20 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string_view>
+
+// The rules for text that comes from outside, be it from a game or from the operator.
+namespace backend {
+
+using Json = nlohmann::ordered_json;
+
+// Null unless the text is a JSON object of sane depth and width.
+Json ParseObject(std::string_view text);
+
+// Without the spaces at its ends.
+std::string_view Trimmed(std::string_view text);
+
+// One to sixteen characters, none of them a control character or a bracket of the game's markup.
+bool IsValidNickname(std::string_view nickname);
+
+}  // namespace backend

@@ -1,0 +1,103 @@
+// tibblefold-server: runs the game server alone, and carries out the operator's commands on its database.
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <fstream>
+#include <map>
+
+#include "backend/Operator.h"
+#include "backend/Server.h"
+
+namespace {
+
+using namespace backend;
+
+constexpr int kDefaultPort = 3002;
+
+const std::map<std::string, Operator::Item> kItems = {{"heart", Operator::Item::Heart},
+                                                      {"gem", Operator::Item::Gem},
+                                                      {"foot", Operator::Item::Foot},
+                                                      {"clam", Operator::Item::Clam}};
+
+void ServeUntilStopped(const Server::Options& options) {
+  // Blocked before the server starts, so that its threads leave the signals to this one.
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGINT);
+  sigaddset(&stop, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+
+  const Server server(options);
+  fmt::print("Serving {}\n", server.BaseUrl());
+  std::fflush(stdout);
+  int received = 0;
+  sigwait(&stop, &received);
+}
+
+std::string ReadFile(const std::string& file) {
+  std::ifstream input(file);
+  if (!input) throw std::runtime_error("cannot read " + file);
+  return {std::istreambuf_iterator<char>(input), {}};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  CLI::App app("The Tibblefold game server.", "tibblefold-server");
+  app.require_subcommand(1);
+  std::string database;
+  const auto addCommand = [&](const char* name, const char* description) {
+    CLI::App* command = app.add_subcommand(name, description);
+    command->add_option("--db", database, "The database file")->required();
+    return command;
+  };
+
+  Server::Options options{.port = kDefaultPort};
+  CLI::App* serve = addCommand("serve", "Serve games until interrupted");
+  serve->add_option("--host", options.host, "The address to listen on")->capture_default_str();
+  serve->add_option("--port", options.port, "0 takes a free port")->capture_default_str()->check(CLI::Range(0, 65535));
+  serve->callback([&] {
+    options.database = database;
+    ServeUntilStopped(options);
+  });
+
+  Operator::Post gift;
+  std::string item;
+  CLI::App* post = addCommand("post", "Put a gift in a player's post box");
+  post->add_option("--uid", gift.uid, "The player, as their settings window shows")->required();
+  post->add_option("--item", item)->required()->check(CLI::IsMember(kItems));
+  post->add_option("--amount", gift.amount)->required();
+  post->add_option("--title", gift.title);
+  post->add_option("--content", gift.content);
+  post->callback([&] {
+    gift.item = kItems.at(item);
+    fmt::print("Sent post {} to player {}\n", Operator::SendPost(database, gift), gift.uid);
+  });
+
+  std::string code;
+  int jewels = 0;
+  CLI::App* coupon = addCommand("coupon", "Make a code that pays each player once");
+  coupon->add_option("--code", code)->required();
+  coupon->add_option("--jewels", jewels)->required();
+  coupon->callback([&] {
+    Operator::AddCoupon(database, code, jewels);
+    fmt::print("Added a coupon for {} jewels\n", jewels);
+  });
+
+  int version = 0;
+  std::string file;
+  CLI::App* balance = addCommand("balance", "Publish balance data");
+  balance->add_option("--version", version, "Games download it if this is above their own")->required();
+  balance->add_option("file", file, "The balance data as JSON")->required()->check(CLI::ExistingFile);
+  balance->callback([&] {
+    Operator::PublishBalance(database, version, ReadFile(file));
+    fmt::print("Published balance data version {}\n", version);
+  });
+
+  CLI11_PARSE(app, argc, argv);
+} catch (const std::exception& error) {
+  fmt::print(stderr, "tibblefold-server: {}\n", error.what());
+  return 1;
+}
