@@ -1,0 +1,242 @@
+#include "backend/Server.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "backend/Operator.h"
+#include "engine/net/Http.h"
+#include "support/LoopbackSocket.h"
+#include "support/ServerProcess.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using namespace backend;
+using namespace testing;
+namespace Http = engine::Http;
+
+constexpr int64_t kDay = 86'400'000;
+
+class GameServer : public Test {
+ protected:
+  // Sends all of the bodies at once. Each reply is its JSON, with the HTTP status under "http".
+  std::vector<Json> Race(const std::string& path, const std::vector<std::string>& bodies) {
+    std::vector<Json> replies;
+    for (const std::string& body : bodies) {
+      Http::Post(url + path, "application/json", body, [&](std::optional<Http::Response> response) {
+        Json& reply = replies.emplace_back(response && !response->body.empty() ? Json::parse(response->body) : Json());
+        reply["http"] = response ? response->status : 0;
+      });
+    }
+    Http::WaitUntilIdle();
+    return replies;
+  }
+
+  static std::string Body(const Json& player, Json fields) {
+    if (player.contains("token")) fields.update({{"token", player["token"]}, {"uid", player["uid"]}});
+    return fields.dump();
+  }
+
+  Json Ask(const std::string& path, const Json& player = {}, const Json& fields = Json::object()) {
+    return Race(path, {Body(player, fields)})[0];
+  }
+
+  Json LogIn(const std::string& device, const std::string& account = "") {
+    return Ask("login", {}, {{"device_id", device}, {"auth_id", account}});
+  }
+
+  TemporaryFolder folder;
+  const std::string database = folder / "server.db";
+  std::atomic<int64_t> now = 1'782'907'200'000;
+  const backend::Clock clock = [this] { return now.load(); };
+  std::optional<Server> server{std::in_place, Server::Options{.database = database, .clock = clock}};
+  std::string url = server->BaseUrl();
+};
+
+TEST_F(GameServer, KnowsGuestsByDeviceAndLetsANewAccountTakeOverTheGuest) {
+  const Json guest = LogIn("phone");
+  EXPECT_EQ(guest["timeStamp"], now.load());
+  EXPECT_FALSE(Ask("data/getUserData", guest).contains("data"));
+  const Json save = {{"z", 9'007'199'254'740'993}, {"a", "고양이 \"{[\\"}};
+  EXPECT_EQ(Ask("data/setUserData", guest, {{"data", save}})["http"], 200);
+  EXPECT_EQ(LogIn("phone")["uid"], guest["uid"]);
+  const Json tabletGuest = LogIn("tablet");
+  EXPECT_NE(tabletGuest["uid"], guest["uid"]);
+
+  EXPECT_EQ(Ask("data/getUserData", LogIn("phone", "ann"))["data"], save);
+  EXPECT_EQ(LogIn("tablet", "ann")["uid"], guest["uid"]);
+  EXPECT_EQ(LogIn("tablet")["uid"], tabletGuest["uid"]);
+  EXPECT_NE(LogIn("phone", "bob")["uid"], guest["uid"]);
+
+  now += kDay;
+  EXPECT_EQ(Ask("resume")["timeStamp"], now.load());
+}
+
+TEST_F(GameServer, RefusesEveryRequestWithoutThePlayersOwnToken) {
+  const Json stale = LogIn("ann's phone");
+  const Json ann = LogIn("ann's phone");
+  const Json bob = LogIn("bob's phone");
+  const int pid = Operator::SendPost(database, {.uid = ann["uid"], .amount = 5}, clock);
+  Operator::AddCoupon(database, "MEOW", 30);
+  const Json fields = {
+      {"data", {{"heart", 1}}}, {"nickname", "Thief"}, {"target_uid", 1}, {"pid", pid}, {"coupon_code", "MEOW"}};
+
+  for (const char* path : {"data/getUserData", "data/setUserData", "data/checkName", "data/setName", "data/getName",
+                           "post/get", "post/claim", "cs/preOrder"}) {
+    EXPECT_EQ(Ask(path, {}, fields)["http"], 401) << path;
+    for (const Json& token : {bob["token"], stale["token"], Json(""), Json("' OR 1=1 --")}) {
+      EXPECT_EQ(Ask(path, {{"uid", ann["uid"]}, {"token", token}}, fields)["http"], 401) << path;
+    }
+  }
+  EXPECT_EQ(Ask("post/claim", bob, fields)["http"], 404);
+  EXPECT_FALSE(Ask("data/getUserData", ann).contains("data"));
+  EXPECT_EQ(Ask("data/getName", ann, fields)["nickname"], "");
+  EXPECT_EQ(Ask("post/get", ann)["data"].size(), 1u);
+  EXPECT_EQ(Ask("cs/preOrder", ann, fields)["data"].size(), 1u);
+
+  server.reset();
+  std::ifstream file(database);
+  EXPECT_THAT(std::string(std::istreambuf_iterator<char>(file), {}),
+              AllOf(HasSubstr("MEOW"), Not(HasSubstr(ann["token"])), Not(HasSubstr("ann's phone"))));
+}
+
+TEST_F(GameServer, PaysAPostACouponAndANicknameOnceWhenRequestsRace) {
+  constexpr int kRacers = 12;
+  const Json ann = LogIn("phone");
+  const int pid = Operator::SendPost(database, {.uid = ann["uid"], .amount = 5}, clock);
+  Operator::AddCoupon(database, "MEOW", 30);
+  const auto winners = [](const std::vector<Json>& replies, auto won) { return std::ranges::count_if(replies, won); };
+
+  EXPECT_EQ(winners(Race("post/claim", std::vector(kRacers, Body(ann, {{"pid", pid}}))),
+                    [&](const Json& reply) { return reply.value("pid", 0) == pid; }),
+            1);
+  EXPECT_EQ(winners(Race("cs/preOrder", std::vector(kRacers, Body(ann, {{"coupon_code", " meow"}}))),
+                    [](const Json& reply) { return !reply["data"].empty(); }),
+            1);
+  EXPECT_EQ(Ask("cs/preOrder", ann, {{"coupon_code", "MEOW"}})["data"].size(), 0u);
+  EXPECT_EQ(Ask("cs/preOrder", LogIn("tablet"), {{"coupon_code", "MEOW"}})["data"][0]["reward_amount"], "30");
+
+  std::vector<std::string> wishes;
+  for (int i = 0; i < kRacers; ++i) wishes.push_back(Body(LogIn(std::to_string(i)), {{"nickname", "Tibbs"}}));
+  EXPECT_EQ(winners(Race("data/setName", wishes), [](const Json& reply) { return reply["result"] == 1; }), 1);
+}
+
+TEST_F(GameServer, JudgesNicknamesAlikeWhenCheckingAndSetting) {
+  const Json ann = LogIn("phone");
+  const Json bob = LogIn("tablet");
+  Ask("data/setName", ann, {{"nickname", "Tibbs"}});
+  EXPECT_EQ(Ask("data/checkName", ann, {{"nickname", "Tibbs"}})["result"], 1);
+  const std::pair<const char*, int> kCases[] = {
+      {" tibbs ", 2}, {"  ", 0}, {"a\nb", 0}, {"<b>", 0}, {"seventeen letters", 0}, {"'; DROP --", 1}, {"고양이네 따뜻한 집", 1}};
+  for (const auto& [name, result] : kCases) {
+    EXPECT_EQ(Ask("data/checkName", bob, {{"nickname", name}})["result"], result) << name;
+    EXPECT_EQ(Ask("data/setName", bob, {{"nickname", name}})["result"], result) << name;
+  }
+  EXPECT_EQ(Ask("data/getName", ann, {{"target_uid", bob["uid"]}})["nickname"], "고양이네 따뜻한 집");
+}
+
+TEST_F(GameServer, LetsPostsExpireAndConfirmsThoseOfASaveOnce) {
+  const Json ann = LogIn("phone");
+  const int pid = Operator::SendPost(database, {.uid = ann["uid"], .amount = 5}, clock);
+  EXPECT_EQ(Ask("post/get", ann)["data"][0]["expire_date"], now + 30 * kDay);
+  now += 30 * kDay;
+  EXPECT_EQ(Ask("post/get", ann)["data"], Json::array());
+  EXPECT_EQ(Ask("post/claim", ann, {{"pid", pid}})["http"], 404);
+
+  Ask("data/setUserData", ann, Json::parse(R"({"data": {"localPostDatas": ["odd", {"pid": 70, "amount": 71}]}})"));
+  EXPECT_EQ(Ask("post/claim", ann, {{"pid", 71}})["http"], 404);
+  EXPECT_EQ(Ask("post/claim", ann, {{"pid", 70}})["pid"], 70);
+  EXPECT_EQ(Ask("post/claim", ann, {{"pid", 70}})["http"], 404);
+}
+
+TEST_F(GameServer, RefusesHostileRequestsAndKeepsServing) {
+  const Json ann = LogIn("phone");
+  std::string wide = "{";
+  for (int i = 0; i < 80'000; ++i) wide += fmt::format("\"{}\":0,", i);
+  const std::tuple<const char*, std::string, int> kCases[] = {
+      {"login", "", 400},
+      {"login", "{\"device_id\":", 400},
+      {"login", "[]", 400},
+      {"login", R"({"device_id": 7, "auth_id": ""})", 400},
+      {"login", R"({"device_id": "", "auth_id": ""})", 400},
+      {"login", "{\"device_id\": \"\xff\", \"auth_id\": \"\"}", 400},
+      {"resume", "{\"a\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}", 400},
+      {"resume", wide + "\"end\":0}", 400},
+      {"post/get", Body({{"token", ann["token"]}, {"uid", (1LL << 32) + 1}}, {}), 400},
+      {"post/claim", Body(ann, {{"pid", "1"}}), 400},
+      {"data/setUserData", Body(ann, {{"data", "text"}}), 400},
+      {"data/setUserData", Body(ann, {{"data", {{"a", std::string(1 << 20, 'x')}}}}), 413},
+      {"nowhere", "{}", 404},
+  };
+  for (const auto& [path, body, status] : kCases) {
+    EXPECT_EQ(Race(path, {body})[0]["http"], status) << path << ' ' << body.substr(0, 60);
+  }
+
+  // A refused body that looks like a request of its own must not be answered.
+  const std::string smuggled = "POST /Wrenfield/resume HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
+  for (const char* headers :
+       {"Transfer-Encoding: chunked\r\nContent-Length: 2", "Content-Encoding: gzip\r\nContent-Length: 2", "Host: x"}) {
+    const std::string request = fmt::format("POST /Wrenfield/resume HTTP/1.1\r\n{}\r\n\r\n{}", headers, smuggled);
+    EXPECT_THAT(LoopbackSocket().Exchange(server->port(), request),
+                AllOf(StartsWith("HTTP/1.1 41"), Not(HasSubstr("timeStamp"))));
+  }
+  const Json after = Ask("data/getUserData", ann);
+  EXPECT_EQ(after["http"], 200);
+  EXPECT_FALSE(after.contains("data"));
+}
+
+TEST_F(GameServer, SaysWhenItsPortOrDatabaseCannotBeHad) {
+  EXPECT_THROW(Server({.database = folder / "other.db", .port = server->port()}), std::runtime_error);
+  EXPECT_THROW(Server({.database = folder / "missing/server.db"}), std::runtime_error);
+}
+
+TEST_F(GameServer, KeepsAnAnsweredSaveWhenKilled) {
+  server.reset();
+  std::optional<ServerProcess> process(database);
+  url = process->BaseUrl();
+  const Json ann = LogIn("phone");
+  for (int round = 0; round < 3; ++round) {
+    const Json save = {{"round", round}, {"bulk", std::string(25'000, 'x')}};
+    ASSERT_EQ(Ask("data/setUserData", ann, {{"data", save}})["http"], 200);
+    url = process.emplace(database).BaseUrl();
+    EXPECT_EQ(Ask("data/getUserData", ann)["data"], save);
+  }
+}
+
+TEST_F(GameServer, ServesWhatTheOperatorsCommandsAdd) {
+  const Json ann = LogIn("phone");
+  const auto run = [&](std::vector<std::string> arguments) {
+    arguments.insert(arguments.end(), {"--db", database});
+    return ServerProcess::Command(arguments);
+  };
+  now = LocalClock();
+
+  EXPECT_TRUE(run({"post", "--uid", "1", "--item", "clam", "--amount", "12", "--title", "Sorry"}));
+  EXPECT_FALSE(run({"post", "--uid", "1", "--item", "package", "--amount", "1"}));
+  EXPECT_FALSE(run({"post", "--uid", "1", "--item", "gem", "--amount", "0"}));
+  EXPECT_FALSE(run({"post", "--uid", "2", "--item", "gem", "--amount", "1"}));
+  Json posts = Ask("post/get", ann)["data"];
+  posts[0].erase("expire_date");
+  EXPECT_EQ(posts.dump(), R"([{"pid":1,"uid":1,"item_id":4,"amount":12,"title":"Sorry","content":""}])");
+
+  EXPECT_TRUE(run({"coupon", "--code", "MEOW", "--jewels", "30"}));
+  EXPECT_FALSE(run({"coupon", "--code", "meow", "--jewels", "50"}));
+  EXPECT_EQ(Ask("cs/preOrder", ann, {{"coupon_code", "MEOW"}})["data"].dump(),
+            R"([{"status_code":200,"reward_type":"jewel","reward_amount":"30"}])");
+
+  EXPECT_EQ(Ask("spec/getSpecVersion")["spec_version"][0]["version"], 0);
+  EXPECT_EQ(Ask("spec/getSpec")["http"], 404);
+  std::ofstream(folder / "good.json") << R"({"spec_tool": [{"id": 1}]})";
+  std::ofstream(folder / "bad.json") << R"({"spec_tool": )";
+  EXPECT_TRUE(run({"balance", "--version", "51", folder / "good.json"}));
+  EXPECT_FALSE(run({"balance", "--version", "51", folder / "good.json"}));
+  EXPECT_FALSE(run({"balance", "--version", "52", folder / "bad.json"}));
+  EXPECT_EQ(Ask("spec/getSpecVersion")["spec_version"][0]["version"], 51);
+  EXPECT_EQ(Ask("spec/getSpec")["data"]["spec_tool"][0]["id"], 1);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "engine/storage/Preferences.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using namespace engine::Preferences;
+
+class PreferenceStore : public testing::Test {
+ protected:
+  ~PreferenceStore() override { Close(); }
+
+  // No file can grow beyond this, as on a full disk.
+  static void LimitFiles(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+
+  // Plays frames that each write their number three times over, and reports once one of them is on the disk.
+  [[noreturn]] void WriteFramesUntilKilled(int report) const {
+    Open(file);
+    for (int frame = GetInt("first") + 1, reported = 0;; ++frame) {
+      SetInt("first", frame);
+      SetString("save", std::string(30'000, 'x') + std::to_string(frame));
+      SetInt("last", frame);
+      Commit();
+      if (reported) continue;
+      Flush();
+      reported = write(report, &frame, sizeof frame);
+    }
+  }
+
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder / "preferences.db";
+};
+
+TEST_F(PreferenceStore, KeepsValuesTheirTypesAndDeletions) {
+  Open(file);
+  SetInt("wiped", 1);
+  Flush();
+  SetInt("wiped in its frame", 1);
+  DeleteAll();
+  SetInt("age", -7);
+  SetString("digits", "12");
+  SetString("empty", "");
+  SetString("'odd", std::string("a\0é", 4));
+  SetInt("deleted", 1);
+  Flush();
+  DeleteKey("deleted");
+
+  Open(file);
+  EXPECT_EQ(All(), (Values{{"age", -7}, {"digits", "12"}, {"empty", ""}, {"'odd", std::string("a\0é", 4)}}));
+  EXPECT_EQ(GetInt("digits", 5), 5);
+  EXPECT_EQ(GetString("age", "none"), "none");
+}
+
+TEST_F(PreferenceStore, ComesBackWithAWholeFrameWhenKilled) {
+  for (int round = 0; round < 15; ++round) {
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t game = fork();
+    if (game == 0) WriteFramesUntilKilled(report[1]);
+    close(report[1]);
+    int stored = 0;
+    EXPECT_GT(read(report[0], &stored, sizeof stored), 0);
+    close(report[0]);
+    usleep(round * 700);
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    Open(file);
+    const int frame = GetInt("first");
+    EXPECT_GE(frame, stored);
+    EXPECT_EQ(GetInt("last"), frame);
+    EXPECT_EQ(GetString("save").substr(30'000), std::to_string(frame));
+    Close();
+  }
+}
+
+TEST_F(PreferenceStore, SetsEachUnreadableStoreAside) {
+  std::ofstream(file) << std::string(5000, '?');
+  Open(file);
+  SetString("save", std::string(50'000, 'x'));
+  Close();
+  std::filesystem::resize_file(file, 20'000);
+
+  Open(file);
+  EXPECT_TRUE(All().empty());
+  EXPECT_EQ(std::filesystem::file_size(folder / "preferences.db.unreadable"), 5000u);
+  EXPECT_EQ(std::filesystem::file_size(folder / "preferences.db.unreadable-2"), 20'000u);
+}
+
+TEST_F(PreferenceStore, LosesNothingToAFullDiskAndTellsOnce) {
+  int told = 0;
+  OnWriteFailed.Connect([&] { ++told; });
+  Open(file);
+  SetString("save", "old");
+  Close();
+
+  LimitFiles(0);
+  Open(file);
+  for (int frame = 0; frame < 3; ++frame) {
+    SetString("save", "lost " + std::to_string(frame));
+    Flush();
+  }
+  Open(file);
+  const std::string kept = GetString("save");
+  SetString("save", "refused at first");
+  Flush();
+  LimitFiles(RLIM_INFINITY);
+  SetInt("later", 1);
+
+  Open(file);
+  EXPECT_EQ(kept, "old");
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(All(), (Values{{"save", "refused at first"}, {"later", 1}}));
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+#include <string_view>
+
+// A bare TCP socket on loopback, to behave as no decent HTTP client or server would.
+class LoopbackSocket {
+ public:
+  LoopbackSocket() = default;
+  LoopbackSocket(const LoopbackSocket&) = delete;
+  LoopbackSocket& operator=(const LoopbackSocket&) = delete;
+  ~LoopbackSocket() { close(socket_); }
+
+  // Takes connections on a free port, which it returns, and never answers them.
+  int Listen() {
+    sockaddr_in address = Address(0);
+    socklen_t size = sizeof address;
+    if (bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(socket_, 1) != 0) return -1;
+    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+  }
+
+  // Sends the bytes and returns all that comes back until the other side hangs up.
+  std::string Exchange(int port, std::string_view bytes) {
+    sockaddr_in address = Address(port);
+    if (connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return {};
+    send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    std::string answer;
+    for (char c = 0; recv(socket_, &c, 1, 0) == 1;) answer += c;
+    return answer;
+  }
+
+ private:
+  static sockaddr_in Address(int port) {
+    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  }
+
+  int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+};
