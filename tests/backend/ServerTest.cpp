@@ -131,7 +131,8 @@ TEST_F(GameServer, JudgesNicknamesAlikeWhenCheckingAndSetting) {
   Ask("data/setName", ann, {{"nickname", "Tibbs"}});
   EXPECT_EQ(Ask("data/checkName", ann, {{"nickname", "Tibbs"}})["result"], 1);
   const std::pair<const char*, int> kCases[] = {
-      {" tibbs ", 2}, {"  ", 0}, {"a\nb", 0}, {"<b>", 0}, {"seventeen letters", 0}, {"'; DROP --", 1}, {"고양이네 따뜻한 집", 1}};
+      {" tibbs ", 2},           {"  ", 0}, {"a\nb", 0}, {"<b>", 0}, {"seventeen letters", 0}, {"'; DROP --", 1},
+      {"고양이네 따뜻한 집", 1}};
   for (const auto& [name, result] : kCases) {
     EXPECT_EQ(Ask("data/checkName", bob, {{"nickname", name}})["result"], result) << name;
     EXPECT_EQ(Ask("data/setName", bob, {{"nickname", name}})["result"], result) << name;

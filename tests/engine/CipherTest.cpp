@@ -11,7 +11,8 @@ TEST(Cipher, AgreesWithOpenSsl) {
   } kCases[] = {
       {"", "velkrin574086", "CkMLuQmHC7xsL4fTYdDBaA=="},
       {"sixteen bytes...", "velkrin574086", "nhodUAwBPRoTWjWNjMJ/BaAKWDzNTE+J7ftzwnc/Kb0="},
-      {"고양이 three blocks long, or so", "velkrin574086", "XUIZAaGOpxTMmHhI/jUGGPGozGlpAMf+mSoGw+c1qk971K/x9lNbl8O2cC9GMD/j"},
+      {"고양이 three blocks long, or so", "velkrin574086",
+       "XUIZAaGOpxTMmHhI/jUGGPGozGlpAMf+mSoGw+c1qk971K/x9lNbl8O2cC9GMD/j"},
       {"cat", "0123456789abcdef and the rest is cut", "PmJ6hHo9RLCQwS8YwoWorg=="},
   };
   for (const auto& [plain, password, enciphered] : kCases) {
