@@ -2,6 +2,7 @@
 
 // The first include of the game's headers: the engine, without its namespace.
 
+#include "core/Localization.h"
 #include "engine/Engine.h"
 
 using namespace engine;

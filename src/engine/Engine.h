@@ -3,6 +3,8 @@
 // Everything of the engine that game code commonly needs.
 
 #include "engine/Standard.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Format.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/base/Signal.h"

@@ -1,0 +1,93 @@
+#include "data/PlayerDataManager.h"
+
+#include "core/GameMain.h"
+#include "core/Prelude.h"
+#include "data/StoredRecord.h"
+#include "engine/storage/Preferences.h"
+#include "server/NetRequests.h"
+
+namespace {
+
+constexpr std::string_view kSaveKey = "playerdata";
+constexpr int kFirstTool = 1;
+constexpr int kFirstDog = 1;
+
+// A copy that cannot be used is moved to a key of its own, where the next save does not overwrite it.
+std::optional<PlayerData> ReadDeviceCopy() {
+  std::string text = Preferences::GetString(kSaveKey);
+  if (text.empty()) return std::nullopt;
+  if (auto copy = StoredRecord::Read<PlayerData>(text); copy && copy->isValid) return copy;
+
+  std::string key = "playerdata_unreadable";
+  for (int number = 2; Preferences::HasKey(key); ++number) key = Format("playerdata_unreadable_{0}", number);
+  Preferences::SetString(key, std::move(text));
+  Preferences::DeleteKey(kSaveKey);
+  return std::nullopt;
+}
+
+}  // namespace
+
+void PlayerDataManager::Initialize() {
+  NetRequestGetUser::Post([this](const auto& reply) {
+    if (reply) OnResponseGetUser(*reply);
+    if (!Initialized) StartRoutine(AskAgainLater());
+  });
+}
+
+void PlayerDataManager::OnResponseGetUser(const ResPacketGetUser& reply) {
+  const PlayerData& server = reply.data;
+  auto device = ReadDeviceCopy();
+  if (server.isValid && (!device || device->gamePlayData.playTime < server.gamePlayData.playTime)) {
+    Load(server);
+  } else if (device) {
+    Load(std::move(*device));
+  } else if (reply.status_code == ResPacket::kOk) {
+    LoadNewPlayer();
+  }
+}
+
+Routine PlayerDataManager::AskAgainLater() {
+  co_await WaitRealSeconds(NetworkManager::kRetrySeconds);
+  Initialize();
+}
+
+void PlayerDataManager::LoadNewPlayer() {
+  PlayerData::IsFirstLogin = true;
+  PlayerData data(GameMain::ServerTime());
+  data.toolDatas.push_back({.id = kFirstTool});
+  data.staffDatas.emplace_back(kFirstDog, GameMain::ServerDateTime());
+  Load(std::move(data));
+}
+
+void PlayerDataManager::Load(PlayerData data) {
+  playerData = std::move(data);
+  playerData.Initialize();
+  playerData.UpdateTotals();
+
+  SessionInterval = std::max(GameMain::ServerDateTime() - DateTime::FromUnixMilliseconds(LastLogin()), TimeSpan());
+  SetLastLogin(GameMain::ServerTime());
+  AddTimeAwayIncome(SessionInterval);
+  Initialized = true;
+}
+
+void PlayerDataManager::Save(bool requestServer) {
+  if (!Initialized || NetworkManager::Instance().NetworkStopped()) return;
+  if (requestServer) NetRequestSetUser::Post({}, playerData);
+  ++saveExecution;
+  if (!std::exchange(savePending_, true)) StartRoutine(SaveRoutine());
+}
+
+Routine PlayerDataManager::SaveRoutine() {
+  while (saveExecution > 1) {
+    --saveExecution;
+    co_await WaitFixedStep();
+  }
+  WriteDeviceCopy();
+  savePending_ = false;
+}
+
+void PlayerDataManager::FlushSave() {
+  if (savePending_) WriteDeviceCopy();
+}
+
+void PlayerDataManager::WriteDeviceCopy() const { Preferences::SetString(kSaveKey, StoredRecord::Write(playerData)); }

@@ -1,0 +1,143 @@
+#include "data/spec/SpecDataManager.h"
+
+#include "core/GameConfiguration.h"
+#include "core/Prelude.h"
+#include "data/StoredRecord.h"
+#include "engine/base/Assets.h"
+#include "engine/storage/Preferences.h"
+#include "server/NetRequests.h"
+
+namespace {
+
+constexpr std::string_view kCacheKey = "spec_local";
+constexpr std::string_view kVersionKey = "spec_version";
+constexpr std::string_view kBuiltInAsset = "local_spec";
+
+template <class Map, class Key>
+typename Map::mapped_type FindRow(const Map& table, const Key& key) {
+  const auto entry = table.find(key);
+  return entry == table.end() ? nullptr : entry->second;
+}
+
+template <class Row, class Id>
+const Row* FirstWithId(const std::vector<Row>& rows, const Id& id) {
+  const auto row = std::ranges::find(rows, id, &Row::id);
+  return row == rows.end() ? nullptr : &*row;
+}
+
+bool LoadStored(std::string_view enciphered) {
+  auto data = StoredRecord::Read<GameSpec>(enciphered);
+  return data && SpecDataManager::LoadSpecData(std::move(*data));
+}
+
+bool IsNewerThanCache(const std::vector<SpecVersion>& listed) {
+  const auto stored = FromJson<ResPacketGetSpecVersion>(Preferences::GetString(kVersionKey));
+  if (!stored || stored->spec_version.size() != listed.size()) return true;
+  return std::ranges::any_of(listed, [&](const SpecVersion& part) {
+    const auto cached = std::ranges::find(stored->spec_version, part.spec_key, &SpecVersion::spec_key);
+    return cached == stored->spec_version.end() || cached->version < part.version;
+  });
+}
+
+}  // namespace
+
+void SpecDataManager::Initialize() { CheckSpecVersions(); }
+
+void SpecDataManager::CheckSpecVersions() {
+  NetRequsetGetSpecVersion::Post([this](const auto& reply) {
+    if (reply && !reply->spec_version.empty()) {
+      OnResponseGetSpecVersion(*reply);
+    } else {
+      StartRoutine(AskAgainLater());
+    }
+  });
+}
+
+void SpecDataManager::OnResponseGetSpecVersion(const ResPacketGetSpecVersion& versions) {
+  if (versions.spec_version.front().version <= GameConfiguration::LocalSpecVersion) {
+    Preferences::SetString(kCacheKey, Assets::Read(kBuiltInAsset));
+    // The stored versions described the download that has just been replaced.
+    Preferences::DeleteKey(kVersionKey);
+  } else if (IsNewerThanCache(versions.spec_version)) {
+    return Download(versions);
+  }
+  if (!LoadStored(Preferences::GetString(kCacheKey))) Download(versions);
+}
+
+void SpecDataManager::Download(const ResPacketGetSpecVersion& versions) {
+  NetRequsetGetSpec::Post([this, versions](const auto& reply) {
+    if (!reply || !LoadSpecData(reply->data)) {
+      StartRoutine(AskAgainLater());
+      return;
+    }
+    Preferences::SetString(kCacheKey, StoredRecord::Write(gameSpec));
+    Preferences::SetString(kVersionKey, ToJson(versions));
+  });
+}
+
+Routine SpecDataManager::AskAgainLater() {
+  co_await WaitRealSeconds(NetworkManager::kRetrySeconds);
+  CheckSpecVersions();
+}
+
+bool SpecDataManager::LoadBuiltIn() { return LoadStored(Assets::Read(kBuiltInAsset)); }
+
+bool SpecDataManager::LoadSpecData(GameSpec data) {
+  if (data.spec_decoration.empty() || data.spec_tool.empty() || data.spec_localizing.empty() ||
+      data.spec_option.empty() || data.spec_skin.empty()) {
+    return false;
+  }
+
+  decltype(decorationSpecDictionary) decorations;
+  for (const auto& row : data.spec_decoration) {
+    if (row.id < 0 || row.id >= DecorationSpecData::SERIES) return false;
+    decorations[row.type][row.id] = &row;
+  }
+  decltype(toolSpecDictionary) tools;
+  for (const auto& row : data.spec_tool) tools.emplace(row.id, &row);
+  decltype(localizedTextDictionary) texts;
+  for (const auto& row : data.spec_localizing) {
+    if (!row.key.empty() && !texts.emplace(row.key, &row).second) return false;
+  }
+  decltype(Options) options;
+  for (const auto& row : data.spec_option) {
+    if (!options.emplace(row.option_key, row.option_value).second) return false;
+  }
+  decltype(skinSpecDic) skins;
+  for (const auto& row : data.spec_skin) {
+    if (!skins.emplace(row.Key(), &row).second) return false;
+  }
+
+  // Moving a vector leaves its rows where they are.
+  gameSpec = std::move(data);
+  decorationSpecDictionary = std::move(decorations);
+  toolSpecDictionary = std::move(tools);
+  localizedTextDictionary = std::move(texts);
+  Options = std::move(options);
+  skinSpecDic = std::move(skins);
+  Initialized = true;
+  return true;
+}
+
+const ToolSpecData* SpecDataManager::GetToolSpec(int id) { return FindRow(toolSpecDictionary, id); }
+const StaffSpecData* SpecDataManager::GetStaffSpec(int id) { return FirstWithId(gameSpec.spec_staff, id); }
+
+const DecorationSpecData* SpecDataManager::GetDecorationSpec(int type, int slot) {
+  const auto levels = decorationSpecDictionary.find(type);
+  if (levels == decorationSpecDictionary.end() || slot < 0 || slot >= DecorationSpecData::SERIES) return nullptr;
+  return levels->second[slot];
+}
+
+const CustomerSpecData* SpecDataManager::GetCustomerSpecData(std::string_view id) {
+  return FirstWithId(gameSpec.spec_customer, id);
+}
+
+const SkinSpecData* SpecDataManager::GetSkinSpec(std::string_view key) { return FindRow(skinSpecDic, key); }
+
+const SkinSpecData* SpecDataManager::GetSkinSpec(eSkinType type, int index) {
+  return GetSkinSpec(SkinKey{type, index}.ToString());
+}
+
+const QuestSpecData* SpecDataManager::GetQuestSpec(int id) {
+  return id >= 1 && id <= std::ssize(gameSpec.spec_quest) ? &gameSpec.spec_quest[id - 1] : nullptr;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/Json.h"
+
+// Gets the reply record, or none after any kind of failure. It runs later, on the frame loop, and may be left empty.
+template <class Reply>
+using ReplyHandler = std::function<void(const std::optional<Reply>&)>;
+
+// The transport to the game server, and the login. It sends each request at once and never repeats one. The game
+// posts through the builders of NetRequests.h.
+class NetworkManager {
+ public:
+  // How long start-up waits before it asks again for something that got no reply.
+  static constexpr float kRetrySeconds = 2;
+
+  static NetworkManager& Instance();
+
+  template <class Reply, class Request>
+  void Post(std::string_view path, const Request& request, ReplyHandler<Reply> handler) {
+    Send(path, engine::ToJson(request), [handler = std::move(handler)](int status, std::string_view body) {
+      auto reply = engine::FromJson<Reply>(body);
+      if (reply) reply->status_code = status;
+      if (handler) handler(reply);
+    });
+  }
+
+  // Logs in, as a guest when the account id is empty. Either way the server clock is set before a callback runs:
+  // from the reply, or after a failure from the device.
+  void InitializeNetwork(std::function<void()> onEventLoginSuccessed, std::function<void()> onEventLoginFailed,
+                         std::string_view id);
+
+  // For the rest of the run, requests are dropped without a callback and nothing is saved.
+  void StopNetwork() { stopNetwork = true; }
+  bool NetworkStopped() const { return stopNetwork; }
+
+  // From the last login; never stored.
+  static inline std::string Token;
+
+ private:
+  // A failure gives an empty body.
+  void Send(std::string_view path, std::string body, std::function<void(int status, std::string_view body)> done);
+
+  bool stopNetwork = false;
+};
