@@ -158,6 +158,7 @@ std::vector<Figure> ReadRig(const fs::path& file, const Element& root, const eng
     Figure& figure = figures.emplace_back(defaults);
     figure.where = row.where();
     if (!row.atlas().empty()) figure.atlas = row.atlas();
+    figure.density = row.density().value_or(figure.density);
     for (const Variant& frame : row.Frames()) {
       const Element dressed = frame.Dress(root);
       figure.sprites.push_back({frame.Name(), StandAlone(dressed, FindIds(dressed), dressed.children)});

@@ -36,8 +36,10 @@ std::vector<Variant> Variant::ReadAll(const engine::Table& table) {
     variant.name_ = row["name"];
     if (variant.name_.empty()) row.Fail("the row has no name");
     if (!row["atlas"].empty()) variant.atlas_ = row["atlas"];
+    if (!row["density"].empty()) variant.density_ = row.Float("density");
+    if (variant.density_ && *variant.density_ <= 0) row.Fail("a density must be above zero");
     for (const std::string& column : table.columns()) {
-      if (column == "name" || column == "like" || column == "atlas") continue;
+      if (column == "name" || column == "like" || column == "atlas" || column == "density") continue;
       const std::string& cell = row[column];
       if (cell.starts_with('#') && !std::regex_match(cell, kColour)) row.Fail(fmt::format("'{}' is no colour", cell));
       auto& words = variant.words_[column];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class Variant {
 
   const std::string& where() const { return where_; }
   const std::string& atlas() const { return atlas_; }
+  // Pixels per unit, where the row wants others than the drawing's.
+  std::optional<double> density() const { return density_; }
 
   // One variant for each number of the cells that hold a range.
   std::vector<Variant> Frames() const;
@@ -33,6 +36,7 @@ class Variant {
   std::string Colours(const std::string& classes) const;
 
   std::string where_, name_, atlas_;
+  std::optional<double> density_;
   std::map<std::string, std::vector<std::string>> words_;  // by column
 };
 
