@@ -150,7 +150,8 @@ TEST(ContentCheck, LooksUpTheKeysThatTheCodeSpellsOut) {
 
   auto gaps = draft.Check().gaps;
   std::erase_if(gaps, [](const std::string& gap) { return gap.find("Window.cpp") == gap.npos; });
-  EXPECT_THAT(gaps, ElementsAre(HasSubstr(":2: there is no text 'other'"), HasSubstr(":3: there is no dialogue 'chat'")));
+  EXPECT_THAT(gaps,
+              ElementsAre(HasSubstr(":2: there is no text 'other'"), HasSubstr(":3: there is no dialogue 'chat'")));
 }
 
 TEST(ContentCheck, BuildsBalanceDataThatTheGameReads) {
@@ -160,7 +161,7 @@ TEST(ContentCheck, BuildsBalanceDataThatTheGameReads) {
   draft.Add("balance/dialogue.tsv", "rich\t1\tdirector\thello\t\t\t5000000000");
   draft.Add("balance/option.tsv", "HALF\t0.5");
 
-  const GameSpec spec = READJSON;
+  const GameSpec spec = engine::FromJson<GameSpec>(draft.Json()).value();
   EXPECT_EQ(spec.spec_localizing.at(0).en, "Two\nlines");
   EXPECT_EQ(spec.spec_localizing.at(0).kr, "안녕");
   EXPECT_EQ(spec.spec_dialogue.back().dialogue_event_reward_heart, 5'000'000'000);

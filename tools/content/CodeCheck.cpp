@@ -23,9 +23,9 @@ struct KeyUse {
 };
 
 constexpr KeyUse kKeyUses[] = {
-    {"ToLocalizedString(", Kind::Text}, {"Localized(", Kind::Text}, {"START_DIALOGUE,", Kind::Dialogue},
-    {"StartDialogue(", Kind::Dialogue}, {"Option(", Kind::Option},  {"Options[", Kind::Option},
-    {"Options.at(", Kind::Option},
+    {"ToLocalizedString(", Kind::Text},
+    {"Localized(", Kind::Text},
+    {"START_DIALOGUE,", Kind::Dialogue},
 };
 
 bool IsWordLetter(char letter) { return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_'; }
