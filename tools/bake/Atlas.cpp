@@ -82,9 +82,9 @@ std::vector<Page> PackTightly(std::vector<Cell>& cells) {
 std::string Atlas::Fingerprint() const {
   std::string sources;
   for (const Figure& figure : figures) {
-    // Density, box and slice are attributes within the document.
+    // Box and slice are attributes within the document.
     for (const auto& sprite : figure.sprites) sources += sprite.name + sprite.svg;
-    sources += '\n';
+    sources += fmt::format("{}\n", figure.density);
   }
   return std::to_string(std::hash<std::string>()(sources));
 }
