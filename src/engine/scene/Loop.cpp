@@ -1,7 +1,11 @@
 #include "engine/scene/Loop.h"
 
+#include "engine/input/Input.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -15,6 +19,9 @@ void Loop::Step(double seconds, const std::function<void()>& draw) {
   Time::now_ += seconds;
   Time::delta_ = static_cast<float>(seconds);
 
+  Canvas::FitAll();
+  Input::BeginFrame();
+  Http::Poll();
   Lifecycle::StartNew();
   RunFixedSteps(seconds);
   Lifecycle::Update();
@@ -25,6 +32,7 @@ void Loop::Step(double seconds, const std::function<void()>& draw) {
   if (draw) draw();
   Scheduler::Resume(Wait::Phase::EndOfFrame);
   Scene::FreeDestroyed();
+  Preferences::Commit();
 }
 
 void Loop::RunFixedSteps(double seconds) {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+// Premultiplied ARGB pixels, top row first.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+};
+
+// A bitmap on the graphics card.
+class Texture {
+ public:
+  Texture(int width, int height, const void* pixels);
+  explicit Texture(const Bitmap& bitmap) : Texture(bitmap.width, bitmap.height, bitmap.pixels.data()) {}
+
+  Vec2 size() const { return size_; }
+  SDL_Texture* handle() const { return handle_.get(); }
+
+ private:
+  std::shared_ptr<SDL_Texture> handle_;
+  Vec2 size_;
+};
+
+struct Vertex {
+  Vec2 position;
+  uint8_t r, g, b, a;
+  Vec2 uv;
+};
+
+// The thin layer over the platform's drawing calls. Unless it was given a window, it draws off screen, and starts
+// up only when something is first drawn.
+namespace Gpu {
+
+// Throws std::runtime_error when the window cannot be drawn to.
+void Attach(SDL_Window* window);
+void Clear(Color color);
+// Triangles in window pixels.
+void Draw(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices);
+void Present();
+Bitmap ReadPixels();
+
+}  // namespace Gpu
+}  // namespace engine

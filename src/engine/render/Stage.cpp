@@ -1,0 +1,94 @@
+#include "engine/render/Stage.h"
+
+#include <tuple>
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+// Behind everything, and in the bars beside a window that is too wide.
+constexpr Color kBackdrop = Color::Hex(0x5b4034);
+// How far a node's children may reach out of its rectangle and still be drawn at the edge of a scroll view.
+constexpr float kOverhang = 60;
+
+auto DrawOrder(const Stage::Item& item) {
+  return std::tuple(item.onCanvas, item.onCanvas ? Layer::UI : item.sorting.layer, item.sorting.order, -item.depth);
+}
+
+}  // namespace
+
+struct Stage::Walk {
+  std::vector<Item>& items;
+  bool renderersOnly;
+  // Whether the scene being walked is the one that the camera shows.
+  bool showsWorld = false;
+};
+
+void Stage::Visit(Node& node, const Item& parent, bool grouped, Walk& walk) {
+  if (!node.activeSelf_ || !node.visible) return;
+  Item item = parent;
+  item.node = &node;
+  item.toCanvas = node.isCanvas_ ? node.LocalTransform() : parent.toCanvas * node.LocalTransform();
+  item.rect = node.LaidOutRect();
+  item.alpha *= node.alpha;
+  item.onCanvas |= node.isCanvas_;
+  if (item.toCanvas.Determinant() == 0 || (walk.renderersOnly && item.alpha <= 0)) return;
+  if (item.onCanvas && !item.rect.Empty() && !item.toCanvas.Bounds(item.rect).Grown(kOverhang).Overlaps(item.clip)) {
+    return;
+  }
+
+  if (node.sorting || !grouped) {
+    item.sorting = node.sorting.value_or(Sorting());
+    item.depth = item.onCanvas ? 0 : item.toCanvas.origin.y;
+  }
+  const bool wanted = !walk.renderersOnly || (node.renderer_ && node.renderer_->Enabled());
+  if (wanted && (item.onCanvas || walk.showsWorld)) walk.items.push_back(item);
+
+  if (node.clipsChildren) item.clip = item.clip.Intersection(item.toCanvas.Bounds(item.rect));
+  for (const auto& child : node.children_) Visit(*child, item, grouped || node.sorting, walk);
+}
+
+void Stage::Gather(Walk& walk) {
+  Scene::UpdateLayout();
+  const Camera* camera = Camera::Main();
+  Item view{.clip = Screen::CanvasRect(), .alpha = 1};
+  if (camera) view.toCanvas = Affine::From(camera->WorldToCanvas({}), 0, Vec2{1, 1} / Screen::kArtUnit);
+  for (const auto& scene : Scene::Root().children()) {
+    walk.showsWorld = camera && camera->node().IsUnder(*scene);
+    Visit(*scene, view, false, walk);
+  }
+  std::ranges::stable_sort(walk.items, {}, DrawOrder);
+}
+
+std::vector<Stage::Item> Stage::Collect() {
+  std::vector<Item> items;
+  Walk walk{items, false};
+  Gather(walk);
+  return items;
+}
+
+void Stage::Draw() {
+  static std::vector<Item> items;
+  static Batcher batcher;
+  items.clear();
+  Walk walk{items, true};
+  Gather(walk);
+
+  const Affine toWindow = Affine::From(Screen::WindowSize() / 2, 0, Vec2{1, -1} * Screen::PixelsPerCanvasUnit());
+  Gpu::Clear(kBackdrop);
+  for (const Item& item : items) {
+    Painter painter(batcher, toWindow * item.toCanvas, toWindow.Bounds(item.clip), item.alpha,
+                    item.onCanvas ? 1 : Screen::kArtUnit);
+    item.node->renderer_->Draw(painter, item.rect);
+  }
+  drawCalls_ = batcher.Flush();
+  Sprite::TrimPages();
+}
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/text/Typesetter.h"
+
+#include <pango/pangocairo.h>
+
+#include <charconv>
+#include <memory>
+
+#include "engine/platform/Device.h"
+
+namespace engine::Typesetter {
+namespace {
+
+// All text is bold already, so <b> stands out by its colour.
+constexpr uint32_t kEmphasis = 0xe0604f;
+// In font sizes. Fixed, so that a line keeps its height whichever fonts its characters come from.
+constexpr float kLineHeight = 1.3f;
+constexpr float kBaseline = 1.01f;
+// Text from outside may be of any length; a texture may not.
+constexpr size_t kMaxBytes = 4000;
+constexpr int kMaxPixels = 4096;
+
+template <auto release, class T>
+auto Own(T* object) {
+  return std::unique_ptr<T, decltype([](T* owned) { release(owned); })>(object);
+}
+
+const char* FontsFor(std::string_view tag) {
+  // Comfortaa's Cyrillic looks like italics.
+  if (tag == "ru") return "Noto Sans";
+  if (tag == "ja") return "Comfortaa,Noto Sans CJK JP";
+  if (tag == "ko") return "Comfortaa,Noto Sans CJK KR";
+  if (tag == "th") return "Comfortaa,Noto Sans Thai";
+  if (tag.starts_with("zh")) {
+    return tag.ends_with("TW") || tag.ends_with("Hant") ? "Comfortaa,Noto Sans CJK TC" : "Comfortaa,Noto Sans CJK SC";
+  }
+  return "Comfortaa,Noto Sans";
+}
+
+PangoContext* Context() {
+  static PangoContext* context = [] {
+    PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    const auto options = Own<cairo_font_options_destroy>(cairo_font_options_create());
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(made, options.get());
+    pango_context_set_round_glyph_positions(made, FALSE);
+    return made;
+  }();
+  return context;
+}
+
+PangoAttribute* ColorAttribute(uint32_t rgb) {
+  return pango_attr_foreground_new((rgb >> 16 & 0xff) * 0x101, (rgb >> 8 & 0xff) * 0x101, (rgb & 0xff) * 0x101);
+}
+
+// None for a tag that is not markup.
+PangoAttribute* AttributeOf(std::string_view tag) {
+  const auto number = [&](size_t from, int base) {
+    uint32_t value = 0;
+    const std::string_view digits = tag.substr(from, 6);
+    std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    return value;
+  };
+  if (tag == "b") return ColorAttribute(kEmphasis);
+  if (tag == "i") return pango_attr_style_new(PANGO_STYLE_ITALIC);
+  if (tag.starts_with("color=#")) return ColorAttribute(number(7, 16));
+  if (tag.starts_with("size=")) return pango_attr_size_new_absolute(std::clamp(number(5, 10), 1u, 200u) * PANGO_SCALE);
+  return nullptr;
+}
+
+// Returns the text without its markup, which goes into the list.
+std::string TakeMarkup(std::string_view text, PangoAttrList* attributes) {
+  std::string plain;
+  std::vector<PangoAttribute*> open;
+  const auto close = [&] {
+    open.back()->end_index = plain.size();
+    pango_attr_list_insert_before(attributes, open.back());
+    open.pop_back();
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    const size_t end = text[i] == '<' ? text.find('>', i) : std::string_view::npos;
+    const std::string_view tag = end == std::string_view::npos ? "" : text.substr(i + 1, end - i - 1);
+    if (tag.starts_with('/') && !open.empty()) {
+      close();
+      i = end;
+    } else if (PangoAttribute* attribute = AttributeOf(tag)) {
+      attribute->start_index = plain.size();
+      open.push_back(attribute);
+      i = end;
+    } else {
+      plain += text[i];
+    }
+  }
+  while (!open.empty()) close();
+  return plain;
+}
+
+// A paragraph broken into lines.
+class Lines {
+ public:
+  explicit Lines(const Paragraph& paragraph) : paragraph_(paragraph), layout_(pango_layout_new(Context())) {
+    const std::string tag = paragraph.languageTag.empty() ? std::string(Device::LanguageTag()) : paragraph.languageTag;
+    const auto font = Own<pango_font_description_free>(pango_font_description_new());
+    pango_font_description_set_family_static(font.get(), FontsFor(tag));
+    pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(font.get(), paragraph.fontSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout_, font.get());
+
+    const auto attributes = Own<pango_attr_list_unref>(pango_attr_list_new());
+    pango_attr_list_insert(attributes.get(), pango_attr_language_new(pango_language_from_string(tag.c_str())));
+    const auto valid = Own<g_free>(g_utf8_make_valid(paragraph.text.data(), std::min(paragraph.text.size(), kMaxBytes)));
+    const std::string text = paragraph.rich ? TakeMarkup(valid.get(), attributes.get()) : valid.get();
+    pango_layout_set_text(layout_, text.c_str(), -1);
+    pango_layout_set_attributes(layout_, attributes.get());
+    if (paragraph.wrapWidth > 0) pango_layout_set_width(layout_, pango_units_from_double(paragraph.wrapWidth) + 64);
+  }
+  Lines(const Lines&) = delete;
+  ~Lines() { g_object_unref(layout_); }
+
+  Metrics Measure() const {
+    Metrics metrics{.baseline = paragraph_.fontSize * kBaseline,
+                    .lines = pango_layout_get_line_count(layout_),
+                    .missingGlyphs = pango_layout_get_unknown_glyphs_count(layout_)};
+    for (int i = 0; i < metrics.lines; ++i) metrics.size.x = std::max(metrics.size.x, Width(Line(i)));
+    metrics.size.y = static_cast<float>(metrics.lines) * paragraph_.fontSize * kLineHeight;
+    return metrics;
+  }
+
+  void ForEach(cairo_t* cairo, void (*draw)(cairo_t*, PangoLayoutLine*)) const {
+    const Metrics metrics = Measure();
+    const float alignment = static_cast<float>(paragraph_.align) / 2;
+    for (int i = 0; i < metrics.lines; ++i) {
+      cairo_move_to(cairo, (metrics.size.x - Width(Line(i))) * alignment,
+                    metrics.baseline + static_cast<float>(i) * paragraph_.fontSize * kLineHeight);
+      draw(cairo, Line(i));
+    }
+  }
+
+ private:
+  PangoLayoutLine* Line(int index) const { return pango_layout_get_line_readonly(layout_, index); }
+
+  static float Width(PangoLayoutLine* line) {
+    PangoRectangle logical;
+    pango_layout_line_get_extents(line, nullptr, &logical);
+    return static_cast<float>(pango_units_to_double(logical.width));
+  }
+
+  const Paragraph& paragraph_;
+  PangoLayout* layout_;
+};
+
+}  // namespace
+
+Metrics Measure(const Paragraph& paragraph) { return Lines(paragraph).Measure(); }
+
+int Margin(const Paragraph& paragraph, const Ink& ink) {
+  // Accents and Thai marks stack above the line.
+  constexpr float kOverhang = 0.25f;
+  return static_cast<int>(std::ceil((paragraph.fontSize * kOverhang + ink.outlineWidth) * ink.pixelsPerUnit));
+}
+
+Bitmap Print(const Paragraph& paragraph, const Ink& ink) {
+  const Lines lines(paragraph);
+  const Vec2 size = lines.Measure().size * ink.pixelsPerUnit;
+  const int margin = Margin(paragraph, ink);
+  const auto side = [&](float length) { return std::min(static_cast<int>(std::ceil(length)) + 2 * margin, kMaxPixels); };
+  Bitmap bitmap{side(size.x), side(size.y), {}};
+  bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
+
+  const auto surface = Own<cairo_surface_destroy>(
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                          bitmap.width, bitmap.height, bitmap.width * 4));
+  const auto cairo = Own<cairo_destroy>(cairo_create(surface.get()));
+  cairo_translate(cairo.get(), margin, margin);
+  cairo_scale(cairo.get(), ink.pixelsPerUnit, ink.pixelsPerUnit);
+  if (ink.outlineWidth > 0) {
+    lines.ForEach(cairo.get(), pango_cairo_layout_line_path);
+    cairo_set_source_rgb(cairo.get(), ink.outlineColor.r, ink.outlineColor.g, ink.outlineColor.b);
+    cairo_set_line_width(cairo.get(), 2 * ink.outlineWidth);
+    cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cairo.get());
+  }
+  cairo_set_source_rgb(cairo.get(), ink.color.r, ink.color.g, ink.color.b);
+  lines.ForEach(cairo.get(), pango_cairo_show_layout_line);
+  cairo_surface_flush(surface.get());
+  return bitmap;
+}
+
+void WarmUp() { Print({.text = "Aa1 あ한中ไЯ"}, {}); }
+
+}  // namespace engine::Typesetter

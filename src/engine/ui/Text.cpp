@@ -1,0 +1,91 @@
+#include "engine/ui/Text.h"
+
+#include "engine/render/Painter.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSmallestShare = 0.62f;
+constexpr float kSmallestSize = 13;
+constexpr float kShrinkStep = 0.93f;
+// Lines carry a little air above and below, which may stick out.
+constexpr Vec2 kSlack{0.5f, 4};
+
+}  // namespace
+
+Text::Text(std::string text, const Style& style) : text_(std::move(text)), style_(style) { color = style.color; }
+
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  Invalidate();
+}
+
+void Text::SetStyle(const Style& style) {
+  style_ = style;
+  color = style.color;
+  Invalidate();
+}
+
+void Text::SetLanguageTag(std::string tag) {
+  languageTag_ = std::move(tag);
+  Invalidate();
+}
+
+void Text::Invalidate() {
+  setting_.reset();
+  print_.reset();
+  node().InvalidateLayout();
+}
+
+Paragraph Text::ParagraphAt(float fontSize, float width) const {
+  const bool wraps = style_.wrap && width != Node::kUnbounded;
+  return {text_, fontSize, style_.align, style_.rich, wraps ? std::max(width, 1.f) : 0, languageTag_};
+}
+
+Vec2 Text::Measure(float maxWidth) const {
+  const Vec2 size = Typesetter::Measure(ParagraphAt(style_.size, maxWidth)).size;
+  return {std::min(size.x, maxWidth), size.y};
+}
+
+const Text::Setting& Text::SetIn(Vec2 room) {
+  if (setting_ && Distance(setting_->room, room) < 0.01f) return *setting_;
+  print_.reset();
+  const float smallest = std::min(std::max(style_.size * kSmallestShare, kSmallestSize), style_.size);
+  // Whole sizes only, since every size is a font of its own to load.
+  for (float size = style_.size;; size = std::max(std::floor(size * kShrinkStep), std::ceil(smallest))) {
+    const Paragraph paragraph = ParagraphAt(size, room.x);
+    const Typesetter::Metrics metrics = Typesetter::Measure(paragraph);
+    const bool fits = metrics.size.x <= room.x + kSlack.x && metrics.size.y <= room.y + kSlack.y;
+    if (fits || size <= std::ceil(smallest)) return setting_.emplace(room, paragraph, metrics, fits);
+  }
+}
+
+bool Text::Overflows() {
+  if (text_.empty()) return false;
+  const Setting& setting = SetIn(node().Size());
+  return !setting.fits || setting.metrics.missingGlyphs > 0;
+}
+
+Vec2 Text::ContentSize() { return SetIn(node().Size()).metrics.size; }
+
+void Text::Draw(Painter& painter, const Rect& rect) {
+  if (text_.empty() || color.a <= 0 || !painter.Shows(rect)) return;
+  const Setting& setting = SetIn(rect.Size());
+  const Typesetter::Ink ink{color.WithAlpha(1), style_.outlineColor, style_.outlineWidth, Screen::PixelsPerCanvasUnit()};
+  if (!print_ || print_->ink != ink) print_.emplace(ink, Texture(Typesetter::Print(setting.paragraph, ink)));
+
+  const Vec2 spare = rect.Size() - setting.metrics.size;
+  const float margin = static_cast<float>(Typesetter::Margin(setting.paragraph, ink)) / ink.pixelsPerUnit;
+  Vec2 topLeft{rect.min.x + spare.x * static_cast<float>(style_.align) / 2 - margin, rect.max.y - spare.y / 2 + margin};
+  // On whole pixels it stays crisp.
+  const Vec2 pixel = painter.toWindow() * topLeft;
+  topLeft = painter.toWindow().Inverse() * Vec2{std::round(pixel.x), std::round(pixel.y)};
+
+  const Vec2 size = print_->texture.size() / ink.pixelsPerUnit;
+  painter.Quad({&print_->texture, {{0, 1}, {1, 0}}}, {topLeft - Vec2{0, size.y}, topLeft + Vec2{size.x, 0}},
+               Color().WithAlpha(color.a));
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Renderer.h"
+#include "engine/text/Typesetter.h"
+
+namespace engine {
+
+// A label, drawn to a texture when it changes and centred vertically in its node's rectangle. A text that does not
+// fit the rectangle is set smaller, down to a readable size.
+class Text final : public Renderer {
+ public:
+  struct Style {
+    float size = 24;
+    Color color;
+    TextAlign align = TextAlign::Center;
+    // Whether it may take more lines than the text has.
+    bool wrap = true;
+    // Off for text from outside the game, which is shown as it is.
+    bool rich = true;
+    float outlineWidth = 0;
+    Color outlineColor;
+  };
+
+  Text(std::string text, const Style& style);
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string text);
+  const Style& style() const { return style_; }
+  void SetStyle(const Style& style);
+  // For a text in another language than the device's.
+  void SetLanguageTag(std::string tag);
+
+  // Whether it runs out of its rectangle even at its smallest, or has a character that no font has.
+  bool Overflows();
+  // The room that it takes as it is set now.
+  Vec2 ContentSize();
+
+  Vec2 Measure(float maxWidth) const override;
+  void Draw(Painter& painter, const Rect& rect) override;
+
+ private:
+  struct Setting {
+    Vec2 room;
+    Paragraph paragraph;
+    Typesetter::Metrics metrics;
+    bool fits = true;
+  };
+  struct Print {
+    Typesetter::Ink ink;
+    Texture texture;
+  };
+
+  void OnDisable() override { print_.reset(); }
+  void Invalidate();
+  Paragraph ParagraphAt(float fontSize, float width) const;
+  const Setting& SetIn(Vec2 room);
+
+  std::string text_;
+  Style style_;
+  std::string languageTag_;
+  std::optional<Setting> setting_;
+  std::optional<Print> print_;
+};
+
+}  // namespace engine
