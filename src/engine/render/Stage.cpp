@@ -18,7 +18,8 @@ constexpr Color kBackdrop = Color::Hex(0x5b4034);
 constexpr float kOverhang = 60;
 
 auto DrawOrder(const Stage::Item& item) {
-  return std::tuple(item.onCanvas, item.onCanvas ? Layer::UI : item.sorting.layer, item.sorting.order, -item.depth);
+  const Layer layer = item.onCanvas ? Layer::UI : item.sorting.layer;
+  return std::tuple(item.onCanvas, layer, item.sorting.order, -item.depth, item.treeOrder);
 }
 
 }  // namespace
@@ -47,6 +48,7 @@ void Stage::Visit(Node& node, const Item& parent, bool grouped, Walk& walk) {
     item.sorting = node.sorting.value_or(Sorting());
     item.depth = item.onCanvas ? 0 : item.toCanvas.origin.y;
   }
+  item.treeOrder = walk.items.size();
   const bool wanted = !walk.renderersOnly || (node.renderer_ && node.renderer_->Enabled());
   if (wanted && (item.onCanvas || walk.showsWorld)) walk.items.push_back(item);
 
@@ -63,7 +65,7 @@ void Stage::Gather(Walk& walk) {
     walk.showsWorld = camera && camera->node().IsUnder(*scene);
     Visit(*scene, view, false, walk);
   }
-  std::ranges::stable_sort(walk.items, {}, DrawOrder);
+  std::ranges::sort(walk.items, {}, DrawOrder);
 }
 
 std::vector<Stage::Item> Stage::Collect() {
