@@ -89,8 +89,7 @@ void PlayerData::Sanitize() {
 
   KeepKnownOnce(collectionDatas, &CollectionData::key,
                 [](const auto& entry) { return SpecDataManager::GetCustomerSpecData(entry.key); });
-  for (auto* quests : {&questDatas, &periodicQuestDatas}) {
-    KeepKnownOnce(*quests, &CompletedQuest::id,
-                  [](const auto& quest) { return SpecDataManager::GetQuestSpec(quest.id); });
-  }
+  // The seasonal quests are no rows of the table, so their list is left as it is.
+  KeepKnownOnce(questDatas, &CompletedQuest::id,
+                [](const auto& quest) { return SpecDataManager::GetQuestSpec(quest.id); });
 }

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "data/SmallSpec.h"
+#include "data/StoredRecord.h"
+#include "engine/net/Http.h"
+#include "engine/storage/Preferences.h"
+#include "server/NetRequests.h"
+#include "support/Managers.h"
+#include "support/ScriptedServer.h"
+
+namespace {
+
+// A save that tells by its hearts where it came from.
+PlayerData Copy(int playTime, int heart) {
+  PlayerData data(0);
+  data.gamePlayData.playTime = playTime;
+  data.heart = heart;
+  return data;
+}
+
+class Save : public testing::Test {
+ protected:
+  Save() {
+    CreateDataManagers();
+    SpecDataManager::LoadSpecData(SmallSpec());
+  }
+
+  void ServerHolds(const PlayerData& data) { server.Answer(kGet, ToJson(ResPacketGetUser{{}, data})); }
+  static void Start() {
+    PlayerDataManager::Initialized = false;
+    Player().Initialize();
+    Http::WaitUntilIdle();
+  }
+  static int64_t SavedHearts() {
+    return StoredRecord::Read<PlayerData>(Preferences::GetString("playerdata")).value().heart;
+  }
+
+  static constexpr const char* kGet = "data/getUserData";
+  ScriptedServer server;
+};
+
+TEST_F(Save, TheServerCopyWinsOnlyWithALongerPlayTime) {
+  ServerHolds(Copy(500, 1));
+  Start();
+  EXPECT_EQ(Player().Heart(), 1);
+  for (const auto [devicePlayTime, winner] : {std::pair{499, 1}, {500, 2}, {501, 2}}) {
+    Preferences::SetString("playerdata", StoredRecord::Write(Copy(devicePlayTime, 2)));
+    Start();
+    EXPECT_EQ(Player().Heart(), winner) << devicePlayTime;
+  }
+}
+
+TEST_F(Save, AServerWithoutACopyLeavesTheDeviceCopyInUse) {
+  Preferences::SetString("playerdata", StoredRecord::Write(Copy(5, 2)));
+  for (const char* reply : {"{}", R"({"data": {}})", R"({"data": [1]})"}) {
+    server.Answer(kGet, reply);
+    Start();
+    EXPECT_TRUE(PlayerDataManager::Initialized);
+    EXPECT_EQ(Player().Heart(), 2) << reply;
+  }
+  EXPECT_FALSE(PlayerData::IsFirstLogin);
+}
+
+TEST_F(Save, UnreadableDeviceCopiesAreKeptAndTheServerCopyIsUsed) {
+  ServerHolds(Copy(0, 1));
+  const std::string notJson = Utils::Encrypt("{", GameConfiguration::GlobalSetting::DataPassword);
+  for (const std::string& damaged : {std::string("rubbish"), notJson}) {
+    Preferences::SetString("playerdata", damaged);
+    Start();
+    EXPECT_EQ(Player().Heart(), 1);
+  }
+  EXPECT_EQ(Preferences::GetString("playerdata_unreadable"), "rubbish");
+  EXPECT_EQ(Preferences::GetString("playerdata_unreadable_2"), notJson);
+}
+
+TEST_F(Save, OnlyAPlainAnswerWithoutACopyMakesANewPlayer) {
+  const auto askAgain = [] {
+    Loop::Run(NetworkManager::kRetrySeconds + 0.1);
+    Http::WaitUntilIdle();
+  };
+  Start();
+  for (const auto [body, status] : {std::pair{"<html>", 200}, {"", 200}, {"{}", 202}, {"{}", 401}}) {
+    server.Answer(kGet, body, status);
+    askAgain();
+    EXPECT_FALSE(PlayerDataManager::Initialized) << status << body;
+  }
+  EXPECT_EQ(server.Requests(kGet).size(), 5);
+
+  server.Answer(kGet, "{}");
+  askAgain();
+  EXPECT_TRUE(PlayerDataManager::Initialized && PlayerData::IsFirstLogin);
+  EXPECT_TRUE(Player().IsToolExist(1) && Player().IsStaffExist(1));
+  EXPECT_EQ(Player().Heart(), 300);
+}
+
+TEST_F(Save, WritesWaitForTheTutorialAndABurstEndsInOneWrite) {
+  Player().LoadNewPlayer();
+  Player().AddCurrency(CurrencyType::Jewel, 1);
+  EXPECT_FALSE(Preferences::HasKey("playerdata"));
+  GamePlay().tutorialFinished = true;
+  GameMain::Save();
+  EXPECT_EQ(SavedHearts(), 300);
+
+  for (int i = 0; i < 5; ++i) Player().AddCurrency(CurrencyType::Heart, 1);
+  for (int step = 0; step < 4; ++step) Loop::Step();
+  EXPECT_EQ(SavedHearts(), 300);
+  Loop::Step();
+  EXPECT_EQ(SavedHearts(), 305);
+
+  Player().AddCurrency(CurrencyType::Jewel, 1);
+  Player().AddCurrency(CurrencyType::Heart, 1);
+  Player().FlushSave();
+  EXPECT_EQ(SavedHearts(), 306);
+  NetworkManager::Instance().StopNetwork();
+  Player().AddCurrency(CurrencyType::Jewel, 1);
+  Http::WaitUntilIdle();
+  EXPECT_EQ(server.Requests("data/setUserData").size(), 1);
+}
+
+// The fixture is a save in the form of version 10801. It must go on loading, with every key and value kept.
+TEST(SavedForm, AnEarlierSaveReadsAndWritesBackKeyForKey) {
+  ASSERT_TRUE(SpecDataManager::LoadBuiltIn());
+  const auto saved = nlohmann::ordered_json::parse(std::ifstream(FIXTURES_DIR "/saves/10801.json"));
+  PlayerData data = FromJson<PlayerData>(saved.dump()).value();
+  data.Initialize();
+  EXPECT_EQ(nlohmann::ordered_json::parse(ToJson(data)), saved);
+}
+
+}  // namespace
