@@ -113,12 +113,22 @@ TEST_F(BakeTest, BakesOnlyWhatChangedAndEndsLikeAFreshBake) {
   }
 }
 
+TEST_F(BakeTest, FollowsChangesToSharedDefinitions) {
+  Draw("things/a.svg", "<defs href='../shared.defs'/><g id='post'><use href='#bar'/></g>");
+  for (const auto& [fill, pixel] : {std::pair("red", kRed), std::pair("blue", kBlue)}) {
+    Write("shared.defs", fmt::format("<defs><rect id='bar' width='4' height='4' fill='{}'/></defs>", fill));
+    ASSERT_TRUE(Bake()) << Read("log");
+    EXPECT_EQ(Pixel("post", 1, 1), pixel);
+  }
+}
+
 TEST_F(BakeTest, ErrorsNameFileAndLine) {
   Draw("a/first.svg", "<g id='taken'><circle r='1'/></g>");
   const std::pair<const char*, const char*> cases[] = {
       {"<g id='x'><path></g>", "art/b/bad.svg:2: "},
       {"<g id='x'>\n<use href='#gone'/>\n</g>", "art/b/bad.svg:3: nothing has the id 'gone'"},
       {"<g id='x' data-box='1 2 3'/>", "art/b/bad.svg:2: data-box takes 4"},
+      {"<defs href='gone.defs'/>", "art/b/bad.svg:2: there is no file 'gone.defs'"},
       {"<g id='x'/>", "art/b/bad.svg:2: x draws nothing"},
       {"<g id='taken'/>", "art/b/bad.svg:2: 'taken' is already drawn at art/a/first.svg:2"},
   };
