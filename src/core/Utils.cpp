@@ -6,6 +6,7 @@
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
 #include "engine/storage/Cipher.h"
+#include "engine/ui/Image.h"
 
 namespace Utils {
 
@@ -19,6 +20,12 @@ int GetRandomProbIndex(std::span<const float> weights) {
     if (sum >= draw) return i;
   }
   return last;
+}
+
+void SetNativeSize(Image& image, float edge) {
+  const Vec2 size = image.sprite().Size();
+  const float longest = std::max(size.x, size.y);
+  image.node().SetSize(longest > edge ? size * edge / longest : size);
 }
 
 int64_t GetExpectedReward(std::string_view key) {

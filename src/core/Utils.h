@@ -12,8 +12,9 @@
 #include "engine/base/Random.h"
 
 namespace engine {
+class Image;
 class Node;
-}
+}  // namespace engine
 
 // Small operations that many parts of the game share.
 namespace Utils {
@@ -30,6 +31,9 @@ void Shuffle(List& list) {
 
 inline engine::DateTime ConvertFromUnixTimestamp(double ms) { return engine::DateTime::FromUnixMilliseconds(ms); }
 inline double ConvertToUnixTimestamp(engine::DateTime date) { return static_cast<double>(date.UnixMilliseconds()); }
+
+// Gives an image the size of its picture, scaled down if need be to fit a square of that edge.
+void SetNativeSize(engine::Image& image, float edge);
 
 // What a source of income ("SPONSOR", "TRASH"...) pays a player with the present number of foot prints.
 int64_t GetExpectedReward(std::string_view key);

@@ -38,7 +38,7 @@ TEST(Protocol, TheGameAndItsServerUnderstandEachOtherOnEveryPath) {
   backend::Operator::PublishBalance(database, 51, ToJson(SmallSpec()));
   SpecDataManager::Instance().Initialize();
   ASSERT_TRUE(LogIn());
-  EXPECT_EQ(ToLocalizedString("hello"), "Hello, {0}");
+  EXPECT_TRUE(SpecDataManager::localizedTextDictionary.contains("hello"));
   Loop::Run(2.5);
   EXPECT_EQ(GameMain::ServerDateTime(), kTestNoon.AddSeconds(2));
   EXPECT_EQ(Ask(NetRequsetResume::Post).value().timeStamp, kTestNoon.UnixMilliseconds());

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+
+namespace TweenEx {
+
+// Counts a label from one number to another. Without a converter the number is shown in plain digits. The tween's
+// target is the label.
+engine::Tween TextLong(engine::Text& text, int64_t from, int64_t to, float seconds,
+                       std::function<std::string(int64_t)> converter = {});
+
+}  // namespace TweenEx
