@@ -25,6 +25,13 @@ struct KeyUse {
 constexpr KeyUse kKeyUses[] = {
     {"ToLocalizedString(", Kind::Text},
     {"Localized(", Kind::Text},
+    {"kit::Label(", Kind::Text},
+    {"kit::Frame(", Kind::Text},
+    {"Window(", Kind::Text},
+    {"kit::Button(", Kind::Text},
+    {"kit::IconButton(", Kind::Text, 1},
+    {"kit::RoundButton(", Kind::Text, 1},
+    {"kit::Input(", Kind::Text},
     {"START_DIALOGUE,", Kind::Dialogue},
 };
 

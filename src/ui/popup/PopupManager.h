@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/popup/Popup.h"
+
+// Creates each window once and keeps the list of the open ones, newest last. A blocker behind them dims the game and
+// closes the newest on a tap, if that allows it.
+class PopupManager final : public MonoSingleton<PopupManager> {
+ public:
+  // Tells it how to make a window. The name is the class's, and names its node.
+  template <class T>
+  void AddTemplate(std::string name) {
+    popupTemplates[T::kType] = {std::move(name), [](Node& node) -> Popup& { return node.Add<T>(); }};
+  }
+
+  void Initialize();
+
+  // The one window of a type, to be filled before it is opened. None for a type that has no window.
+  static Popup* GetPopup(Popup::Type type);
+  template <class T>
+  static T& Get() {
+    return dynamic_cast<T&>(Existing(T::kType));
+  }
+  // The same, but only if it has been created already.
+  static Popup* FindCreated(Popup::Type type);
+
+  static void OpenPopup(Popup::Type type);
+  static void ClosePopup(Popup::Type type);
+  // Without force, only a window that closes by its blocker.
+  static void CloseLatest(bool force);
+
+  static bool IsAnyOpened() { return Exists() && !Instance().opened.empty(); }
+  static bool IsOpened(Popup::Type type);
+  static const std::vector<Popup*>& Opened() { return Instance().opened; }
+  static Node& Blocker() { return *Instance().backBlocking; }
+
+ private:
+  struct Template {
+    std::string name;
+    Popup& (*add)(Node&);
+  };
+
+  static Popup& Existing(Popup::Type type);
+  void Awake() override;
+  void PutBlockerBehind(Popup& popup);
+
+  Node* backBlocking = nullptr;
+  std::map<Popup::Type, Template> popupTemplates;
+  std::map<Popup::Type, Popup*> popupDic;
+  std::vector<Popup*> opened;
+};
