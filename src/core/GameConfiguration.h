@@ -11,6 +11,9 @@ inline constexpr int AppVersion = 10801;
 // The version of the built-in balance data. A server that lists a higher one is asked for its copy.
 inline constexpr int LocalSpecVersion = 50;
 
+// The game was started with --debug.
+inline bool DebugMode = false;
+
 namespace GlobalSetting {
 
 // The number of fixed steps for which a sprite animation holds each frame.

@@ -35,10 +35,12 @@ PointerTarget* DragTarget(const Node* node) {
 
 }  // namespace
 
-Node* PointerRouter::HitTest(Vec2 screenPoint) {
+Node* PointerRouter::HitTest(Vec2 screenPoint) { return HitTest(screenPoint, Stage::Collect()); }
+
+Node* PointerRouter::HitTest(Vec2 screenPoint, std::span<const Stage::Item> items) {
   const Vec2 point = Screen::ToCanvas(screenPoint);
   const BoxCollider* best = nullptr;
-  for (const auto items = Stage::Collect(); const Stage::Item& item : std::views::reverse(items)) {
+  for (const Stage::Item& item : std::views::reverse(items)) {
     if (!item.clip.Contains(point)) continue;
     if (item.onCanvas) {
       if (item.node->blocksPointer && item.rect.Contains(item.toCanvas.Inverse() * point)) return item.node;

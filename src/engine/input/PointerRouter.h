@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "engine/input/PointerTarget.h"
+#include "engine/render/Stage.h"
 
 namespace engine {
 
@@ -9,6 +12,8 @@ class PointerRouter {
  public:
   // The node that takes the pointer at a point of the screen: the interface first, then the world's colliders.
   static Node* HitTest(Vec2 screenPoint);
+  // The same on a stage that was collected before, for trying many points.
+  static Node* HitTest(Vec2 screenPoint, std::span<const Stage::Item> items);
   // The node whose targets get a press on that one.
   static Node* Receiver(Node* hit);
 

@@ -1,0 +1,3 @@
+#include "drive/Gallery.h"
+
+void LoadGalleryScene() {}
