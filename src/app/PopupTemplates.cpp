@@ -1,5 +1,6 @@
 #include "app/PopupTemplates.h"
 
+#include "progression/dialogue/PopupDialogue.h"
 #include "ui/popup/PopupCommon.h"
 #include "ui/popup/PopupManager.h"
 
@@ -8,4 +9,5 @@
 void AddPopupTemplates(PopupManager& manager) {
   ADD(PopupCommon);
   ADD(PopupAsk);
+  ADD(PopupDialogue);
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+struct TutorialSequence;
+
+// Marks something that a tutorial page can point at, and counts the presses on it. On a canvas it listens to its
+// node's button by itself; an object of the world reports its taps with OnClickButton.
+//
+//   kit::Button("catalogue").Add<TutorialButton>("hud_catalogue")
+class TutorialButton final : public Component {
+ public:
+  explicit TutorialButton(std::string key = {}, int buttonPressCount = 1)
+      : buttonPressCount(buttonPressCount), key(std::move(key)) {}
+
+  const std::string& Key() const { return key; }
+  // A key that is not empty makes it a target.
+  void SetKey(std::string newKey);
+  bool isWorldObject() const { return !node().OnCanvas(); }
+
+  // Makes it the one thing that takes taps, for the sequence's current page.
+  void OnFocus(TutorialSequence& sequence);
+  // One press. Does nothing unless it is focused.
+  void OnClickButton();
+  // Ends the focus and leaves the page undone.
+  void Cancel();
+
+  // Lifted over the blocker along with it, and hidden meanwhile.
+  std::vector<Node*> subObjects;
+  std::vector<Node*> hideOnFocus;
+  // The presses that complete a page.
+  int buttonPressCount;
+  // Where the finger and the message stand, in canvas units from their usual places.
+  Vec2 pointerAnchoredPositionOffset;
+  Vec2 textBoxAnchoredPositionOffset;
+
+  // The targets in focus.
+  static inline std::vector<Weak<TutorialButton>> onTutorials;
+
+ private:
+  void Awake() override { SetKey(key); }
+  void Highlight(bool on);
+
+  std::string key;
+  int remainedCount = 0;
+  TutorialSequence* tutorialSequence = nullptr;
+  Connection click;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "progression/tutorial/TutorialSystem.h"
+
+class Dialogue;
+class TutorialView;
+
+// Leads a new player through the first cat's visit, and later to each new facility. Dialogues and steps take turns:
+// the end of a "tutorial_" dialogue starts a step, whose pages each wait for a press or a swipe, and the end of a step
+// starts the next dialogue. It makes its overlay below its own node.
+class TutorialModel final : public Component {
+ public:
+  void StartStep(int step);
+  // Gives up the step under way and releases whatever it has locked.
+  void Reset();
+
+  // The step that started last, and the dialogue of any kind that ended last.
+  static inline int lastTutorialStep = 0;
+  static inline std::string lastTutorialKey;
+
+ private:
+  void Awake() override;
+  void Initialize();
+  void OnDialogueEnd(const std::shared_ptr<Dialogue>& dialogue);
+  Routine RunStep(int step);
+  void EndStep(int step);
+
+  TutorialSystem tutorialSystem;
+  TutorialView* tutorialView = nullptr;
+  RoutineHandle running;
+};
