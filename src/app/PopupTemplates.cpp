@@ -1,12 +1,18 @@
 #include "app/PopupTemplates.h"
 
 #include "progression/dialogue/PopupDialogue.h"
+#include "shop/catalogue/PopupItemDetail.h"
+#include "shop/catalogue/PopupOrder.h"
+#include "shop/collection/PopupCollection.h"
 #include "ui/popup/PopupCommon.h"
 #include "ui/popup/PopupManager.h"
 
 #define ADD(Class) manager.AddTemplate<Class>(#Class)
 
 void AddPopupTemplates(PopupManager& manager) {
+  ADD(PopupOrder);
+  ADD(PopupItemDetail);
+  ADD(PopupCollection);
   ADD(PopupCommon);
   ADD(PopupAsk);
   ADD(PopupDialogue);

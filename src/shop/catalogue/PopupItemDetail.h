@@ -1,0 +1,103 @@
+#pragma once
+
+#include "ui/popup/Popup.h"
+
+class DescList;
+class LineItem;
+struct StaffData;
+struct StaffSpecData;
+
+// One card of the Catalogue or the Album in full, with what it gives and what it still needs. Here toys are bought and
+// levelled, decorations bought and put to use, dogs hired and trained, and the Album's rewards taken. Each kind has a
+// file of its own.
+class PopupItemDetail final : public PopupOf<Popup::Type::OrderDetail> {
+ public:
+  PopupItemDetail& SetItem(LineItem& row);
+  void Open() override;
+  void UpdateView();
+  // Leaves only the outline of a cat that has not been met.
+  void SetHide(bool hide);
+
+  // After every purchase, hire and change of decoration. A purchase or a hire then drops its handlers.
+  Signal<> OnEventPositive;
+  // The key of a card that is new to the Album. The next opening on that card celebrates it.
+  std::string newKey;
+
+ private:
+  // The window has one main button. It shows a price if it is given one, and is a plain label without an action.
+  struct Action {
+    // The name of its node: what the button is for just now.
+    std::string_view name;
+    std::string_view titleKey;
+    kit::Style style = kit::Primary;
+    void (PopupItemDetail::*onClick)() = nullptr;
+    Sprite icon = {};
+    std::string cost = {};
+  };
+
+  // ---- The frame, and what all purchases share (PopupItemDetail.cpp)
+  void Build() override;
+  View Stage();
+  View MainButton();
+  void ShowNewTitle();
+  void SetContents();
+  void SetLevel(int level);
+  void SetButton(const Action& action);
+  void SetCost(Sprite icon, const std::string& cost);
+  void SetPurchaseButton(std::string_view titleKey);
+  void OnEventPurchase();
+  bool CheckFootPrints(int needFoot);
+  void CheckFootPrintTutorial();
+  static bool PayHearts(int64_t amount);
+  void AfterAdvert(std::string_view placement, void (PopupItemDetail::*grant)());
+  void EndPurchase();
+  void CloseWithCatalogue();
+
+  // ---- PopupItemDetail.Tools.cpp
+  void SetToolContents();
+  void PurchaseTool();
+  void GrantTool();
+  void LevelUpTool();
+
+  // ---- PopupItemDetail.Decorations.cpp
+  void SetDecorationContents();
+  void PurchaseDecoration();
+  bool PayForDecoration();
+  void GrantDecoration();
+  void StartDialogueAfterPurchase();
+  void OnClickChangeProp();
+
+  // ---- PopupItemDetail.Staff.cpp
+  void SetStaffContents();
+  void SetHiredContents(const StaffData& staff);
+  void SetUnhiredContents(const StaffSpecData& spec);
+  Routine CountDown(const StaffData* staff);
+  void PurchaseStaff();
+  void GrantStaff();
+  void OnEventLevelUpStaff();
+  void CheckShare();
+  void CheckGarden();
+  void CheckBeach();
+
+  // ---- PopupItemDetail.Customers.cpp
+  void SetCustomerContents();
+  void OnClickGetCollectionReward();
+
+  LineItem* lineItem = nullptr;
+  void (PopupItemDetail::*buttonAction)() = nullptr;
+  RoutineHandle countDownRoutine;
+
+  Text* newTitle = nullptr;
+  Node* newTitlePlate = nullptr;
+  Node* rays = nullptr;
+  Image* itemIcon = nullptr;
+  Text* itemName = nullptr;
+  Text* itemDesc = nullptr;
+  Node* adIcon = nullptr;
+  DescList* descLines = nullptr;
+  Gauge* gauge = nullptr;
+  Button* button = nullptr;
+  Text* buttonTitle = nullptr;
+  PriceTag* buttonCost = nullptr;
+  Node* buttonShare = nullptr;
+};
