@@ -1,7 +1,5 @@
 #include "world/DogEntity.h"
 
-#include "core/ResourceManager.h"
-
 namespace {
 
 constexpr size_t kFirstMoveSprite = 2;
@@ -19,7 +17,9 @@ void DogEntity::SetState(DogState state) {
   ShowNextSpriteSoon();
 }
 
-std::vector<Sprite> DogEntity::LoadSheet() const { return ResourceManager::GetCurrentDogSprite(dogId); }
+std::vector<Sprite> DogEntity::LoadSheet() const {
+  return Sprite::AllWithPrefix(fmt::format("dog{:02}_", dogId));
+}  // WIRE(world): skins
 
 std::span<const Sprite> DogEntity::CurrentStateSequences() const {
   return State == DogState::Move ? LoopFrom(kFirstMoveSprite) : std::span<const Sprite>();

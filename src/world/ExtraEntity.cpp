@@ -1,7 +1,5 @@
 #include "world/ExtraEntity.h"
 
-#include "core/ResourceManager.h"
-
 namespace {
 
 constexpr size_t kFirstMoveSprite = 1;
@@ -14,7 +12,9 @@ void ExtraEntity::SetState(ExtraState state) {
   ShowNextSpriteSoon();
 }
 
-std::vector<Sprite> ExtraEntity::LoadSheet() const { return ResourceManager::GetCurrentExtraSprite(extraId); }
+std::vector<Sprite> ExtraEntity::LoadSheet() const {
+  return Sprite::AllWithPrefix(fmt::format("specialguest{:02}_", extraId));
+}  // WIRE(world): skins
 
 std::span<const Sprite> ExtraEntity::CurrentStateSequences() const {
   if (State == ExtraState::Wait) return {};

@@ -1,8 +1,7 @@
 #include "world/MonoSwipe.h"
 
 #include "core/GameMain.h"
-#include "ui/PopupManager.h"
-#include "ui/SpriteButton.h"
+#include "ui/popup/PopupManager.h"
 #include "world/WorldCamera.h"
 
 namespace {
@@ -41,7 +40,7 @@ void MonoSwipe::Follow(Vec2 finger) {
     pressX = WorldCamera::Y == 0 && reach.x > reach.y && reach.x > kAxisDistance;
     pressY = WorldCamera::X == 0 && reach.y > reach.x && reach.y > kAxisDistance;
     // A drag that began on a cat or a prop is not also a tap on it.
-    if ((pressX || pressY) && SpriteButton::last) std::exchange(SpriteButton::last, {})->ReleaseButton();
+    // WIRE(world): release SpriteButton::last once an axis is taken.
   }
   if (pressX) diff.y = 0;
   if (pressY) diff.x = 0;

@@ -21,7 +21,8 @@ void AddPiece(Node& parent, const Piece& piece) {
     picture.mode = piece.draw == Piece::Draw::Tiled ? DrawMode::Tiled : DrawMode::Sliced;
     picture.size = {piece.size.x > 0 ? piece.size.x : own.x, piece.size.y > 0 ? piece.size.y : own.y};
   }
-  if (piece.sprites.size() > 1) node.Add<SpriteSequence>(std::vector<Sprite>(piece.sprites.begin(), piece.sprites.end()));
+  if (piece.sprites.size() > 1)
+    node.Add<SpriteSequence>(std::vector<Sprite>(piece.sprites.begin(), piece.sprites.end()));
 }
 
 }  // namespace

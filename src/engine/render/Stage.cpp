@@ -46,7 +46,7 @@ void Stage::Visit(Node& node, const Item& parent, bool grouped, Walk& walk) {
 
   if (node.sorting || !grouped) {
     item.sorting = node.sorting.value_or(Sorting());
-    item.depth = item.onCanvas ? 0 : item.toCanvas.origin.y;
+    item.depth = item.onCanvas ? 0 : item.toCanvas.origin.y + item.sorting.setBack / Screen::kArtUnit;
   }
   item.treeOrder = walk.items.size();
   const bool wanted = !walk.renderersOnly || (node.renderer_ && node.renderer_->Enabled());

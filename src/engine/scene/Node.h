@@ -24,6 +24,8 @@ enum class Layer { Background, Default, FX, UI };
 struct Sorting {
   Layer layer = Layer::Default;
   int order = 0;
+  // In the world it is sorted as if it stood this much higher, such as a seat behind whoever sits on it.
+  float setBack = 0;
 };
 
 // Places in a rectangle, for anchors and pivots.

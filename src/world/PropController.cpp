@@ -1,0 +1,41 @@
+#include "world/PropController.h"
+
+#include "core/GameEventManager.h"
+#include "core/GameMain.h"
+#include "world/WaterPoolAnimation.h"
+
+void PropController::Awake() {
+  for (const WorldPlan::Prop& place : WorldPlan::Get().props) {
+    PropModel& prop = AddProp(place);
+    prop.displayData = displayData;
+    propModels.push_back(&prop);
+    propDictionary[place.id] = &prop;
+  }
+  Prop("21").node().Add<WaterPoolAnimation>();
+  if (isDisplay()) return;
+  GameMain::OnGameInitialized.Connect(this, [this] {
+    Initialize();
+    UpdateProps();
+  });
+}
+
+PropModel& PropController::AddProp(const WorldPlan::Prop& place) {
+  Node& prop = node().AddChild("prop_" + place.id);
+  prop.SetActive(false);
+  // WIRE(garden): unless isDisplay(), "19_n" is a Pot, "20" the WaterPool and "22_n" a Flower.
+  return prop.Add<PropModel>(place);
+}
+
+void PropController::Initialize() {
+  GameEventManager::Listen(WorldEvent::UPDATE_PROPS, this, &PropController::OnEventUpdateProps);
+  // WIRE(story): add each node().GetAll<TutorialButton>() that has a key to the tutorial's targets.
+}
+
+void PropController::UpdateProps() {
+  for (PropModel* prop : propModels) prop->UpdateModel();
+}
+
+void PropController::OnEventUpdateProps(const std::string& id) {
+  // WIRE(cats): when the id contains "8_", GameMain's UpdateWaitingSystem, because a seat may have become usable.
+  if (propDictionary.contains(id)) Prop(id).UpdateModel();
+}

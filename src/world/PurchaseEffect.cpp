@@ -1,0 +1,34 @@
+#include "world/PurchaseEffect.h"
+
+namespace {
+
+constexpr float kLifetime = 1.2f;
+
+}  // namespace
+
+void PurchaseEffect::Awake() {
+  node().sorting = Sorting{Layer::FX};
+  node().AddChild<ParticleSystem>("puff", ParticleSystem::Settings{.sprites = {"fx_dot"},
+                                                                   .burst = 14,
+                                                                   .area = {60, 40},
+                                                                   .seconds = {0.4f, 0.6f},
+                                                                   .speed = {180, 300},
+                                                                   .scale = {2, 3.4f},
+                                                                   .drag = 4,
+                                                                   .endScale = 0.3f});
+  node().AddChild<ParticleSystem>(
+      "sparkles", ParticleSystem::Settings{.sprites = {"fx_sparkle"},
+                                           .colors = {Color::Hex(0xffd751), Color::Hex(0xff8a7a), Color()},
+                                           .burst = 16,
+                                           .seconds = {0.7f, 1.1f},
+                                           .speed = {220, 420},
+                                           .scale = {0.7f, 1.3f},
+                                           .spin = {-180, 180},
+                                           .gravity = {0, -120},
+                                           .drag = 3,
+                                           .endScale = 0.4f});
+}
+
+void PurchaseEffect::OnEnable() {
+  tween::After(*this, kLifetime, [this] { CorePool().Despawn(node()); });
+}

@@ -1,0 +1,16 @@
+#include "world/WaterPoolAnimation.h"
+
+#include "world/PropModel.h"
+
+namespace {
+
+constexpr float kRockDegrees = 2;
+constexpr double kRockSpeed = 1.8;
+
+}  // namespace
+
+Sprite WaterPoolAnimation::GetSprite() const { return node().Get<PropModel>()->spriteRenderer->sprite; }
+
+void WaterPoolAnimation::Update() {
+  node().rotation = kRockDegrees * static_cast<float>(std::sin(Time::Now() * kRockSpeed));
+}
