@@ -1,0 +1,67 @@
+#include "progression/events/PeriodicEventManager.h"
+
+#include "core/GameMain.h"
+#include "core/Prelude.h"
+#include "data/PlayerDataManager.h"
+
+namespace {
+
+using EventType = PeriodicEvent::EventType;
+
+struct Season {
+  CommonResource currency;
+  std::string_view rewardKey;
+};
+
+// By event type.
+constexpr std::array<Season, 6> kSeasons{{
+    {CommonResource::HalloweenEventCurrency, ""},
+    {CommonResource::HalloweenEventCurrency, "ui_get_seasonal_point"},
+    {CommonResource::ChristmasEventCurrency, "ui_get_seasonal_point_2"},
+    {CommonResource::ValentineEventCurrency, "ui_get_seasonal_point_3"},
+    {CommonResource::ChildrensDayEventCurrency, "ui_get_seasonal_point_4"},
+    {CommonResource::SummerEventCurrency, "ui_get_seasonal_point_5"},
+}};
+
+const Season& CurrentSeason() { return kSeasons[static_cast<size_t>(PeriodicEventManager::CurrentType())]; }
+
+std::array<PeriodicEvent, 6> CalendarOf(int year) {
+  return {{
+      {EventType::Halloween, {year, 10, 24}, {year, 11, 24}},
+      {EventType::Christmas, {year, 12, 1}, {year + 1, 1, 16}},
+      {EventType::Christmas, {year, 1, 1}, {year, 1, 16}},
+      {EventType::Valentine, {year, 2, 3}, {year, 3, 30}},
+      {EventType::ChildrensDay, {year, 4, 16}, {year, 6, 10}},
+      {EventType::SummerEvent, {year, 8, 1}, {year, 9, 20}},
+  }};
+}
+
+}  // namespace
+
+void PeriodicEvent::RewardSeasonalPoint(int64_t rewardAmount) {
+  Player().AddCurrency(CurrencyType::SeasonalPoint, rewardAmount);
+  // WIRE(shell): PopupReward::Show
+}
+
+void PeriodicEventManager::Init() {
+  CurrentEnabledEvent = GetPeriodicEventType();
+  PlayerDataManager::CurrentEventType = static_cast<int>(CurrentType());
+}
+
+std::optional<PeriodicEvent> PeriodicEventManager::EventAt(DateTime time) {
+  for (const PeriodicEvent& event : CalendarOf(time.Year())) {
+    if (event.start <= time && time <= event.end) return event;
+  }
+  return std::nullopt;
+}
+
+std::optional<PeriodicEvent> PeriodicEventManager::GetPeriodicEventType() {
+  return EventAt(GameMain::ServerDateTime());
+}
+std::optional<PeriodicEvent> PeriodicEventManager::GetLocalPeriodicEventType() { return EventAt(Clock::Now()); }
+bool PeriodicEventManager::IsPeroidicEventEnabled() { return GetPeriodicEventType() && GamePlay().tutorialFinished; }
+CommonResource PeriodicEventManager::GetEventCurrencySpriteType() { return CurrentSeason().currency; }
+
+Sprite PeriodicEventManager::GetPerodicQuestRewardSprite() {
+  return CurrentEnabledEvent ? ResourceManager::Common(GetEventCurrencySpriteType()) : Sprite("icon_event");
+}

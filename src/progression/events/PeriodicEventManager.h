@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/ResourceManager.h"
+#include "engine/base/DateTime.h"
+
+// One window of the event calendar. It ends with the midnight that begins its last date.
+struct PeriodicEvent {
+  // Also the `event_type` of decorations and skins.
+  enum class EventType { None, Halloween, Christmas, Valentine, ChildrensDay, SummerEvent };
+
+  // Pays seasonal points and shows them in the reward window.
+  static void RewardSeasonalPoint(int64_t rewardAmount);
+
+  EventType eventType = EventType::None;
+  engine::DateTime start;
+  engine::DateTime end;
+};
+
+// The calendar of the five seasonal events, and the event of this run.
+class PeriodicEventManager {
+ public:
+  // Fixes the event of this run, after the login has set the server clock.
+  static void Init();
+
+  // The event that is on at that time, with the dates of that year.
+  static std::optional<PeriodicEvent> EventAt(engine::DateTime time);
+  // By the server's clock, and by the device's.
+  static std::optional<PeriodicEvent> GetPeriodicEventType();
+  static std::optional<PeriodicEvent> GetLocalPeriodicEventType();
+  // An event is on and the tutorial is finished.
+  static bool IsPeroidicEventEnabled();
+
+  // These follow the event of this run.
+  static PeriodicEvent::EventType CurrentType() { return CurrentEnabledEvent.value_or(PeriodicEvent()).eventType; }
+  static CommonResource GetEventCurrencySpriteType();
+  static engine::Sprite GetPerodicQuestRewardSprite();
+
+  static inline std::optional<PeriodicEvent> CurrentEnabledEvent;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/storage/Profile.h"
+
+// Sign-in to the player's account with the platform. Here the account is a random id kept in the profile.
+namespace AccountService {
+
+// The outcome is the account's id, or none when the sign-in was refused.
+inline void SignIn(const std::function<void(std::optional<std::string> accountId)>& outcome) {
+  outcome(engine::Profile::Secret("account_id"));
+}
+
+}  // namespace AccountService

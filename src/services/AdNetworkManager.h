@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/scene/Singleton.h"
+#include "services/AdService.h"
+
+// Where every offer of an extra asks for its reward, naming its placement. Each is granted at once: the callback has
+// run, with true, before the call returns, and no advert is shown.
+class AdNetworkManager final : public engine::MonoSingleton<AdNetworkManager> {
+ public:
+  using Callback = std::function<void(bool rewarded)>;
+
+  static void OnClickRewardAdButton(std::string_view where, const Callback& callback);
+  static void ShowRewardAd(std::string_view /*where*/, const Callback& callback) { callback(true); }
+  static void ShowInterstitialAd(std::string_view /*where*/) {}
+  static bool IsSdkInitialized() { return Exists() && Instance().sdkInitialized; }
+
+  AdService adNetwork;
+
+ private:
+  void Start() override;
+  void OnSdkInitialized();
+
+  bool sdkInitialized = false;
+};
