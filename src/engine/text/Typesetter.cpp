@@ -15,6 +15,7 @@ constexpr uint32_t kEmphasis = 0xe0604f;
 // In font sizes. Fixed, so that a line keeps its height whichever fonts its characters come from.
 constexpr float kLineHeight = 1.3f;
 constexpr float kBaseline = 1.01f;
+constexpr float kOutlinedWeight = 0.035f;
 // Text from outside may be of any length; a texture may not.
 constexpr size_t kMaxBytes = 4000;
 constexpr int kMaxPixels = 4096;
@@ -179,6 +180,10 @@ Bitmap Print(const Paragraph& paragraph, const Ink& ink) {
     cairo_set_source_rgb(cairo.get(), ink.outlineColor.r, ink.outlineColor.g, ink.outlineColor.b);
     cairo_set_line_width(cairo.get(), 2 * ink.outlineWidth);
     cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cairo.get());
+    // The letters put on a little weight, or the outline would drown them.
+    cairo_set_source_rgb(cairo.get(), ink.color.r, ink.color.g, ink.color.b);
+    cairo_set_line_width(cairo.get(), paragraph.fontSize * kOutlinedWeight);
     cairo_stroke(cairo.get());
   }
   cairo_set_source_rgb(cairo.get(), ink.color.r, ink.color.g, ink.color.b);

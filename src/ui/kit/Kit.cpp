@@ -28,8 +28,12 @@ View Stack(const Views& children) { return View().Stack(children); }
 View Spacer() { return View().Grow(); }
 
 View Scroll(View content) {
-  const View thumb = View().Background("ui_pill", theme::kInk.WithAlpha(0.22f)).Size(6, 48).At(anchor::kTopRight);
-  return View().Named("scroll").Grow().With({content, thumb}).Add<ScrollView>(content.node(), &thumb.node());
+  // The view reaches into the margin on its right, so that the thumb runs beside the content.
+  constexpr float kThumbLane = 17;
+  const View thumb = View().Background("ui_pill", theme::kInk.WithAlpha(0.22f)).Size(7, 48).At(anchor::kTopRight);
+  const View view = View().Fill({0, 0, -kThumbLane, 0}).With({content, thumb}).Add<ScrollView>(content.node(), &thumb.node());
+  content.Span(anchor::kTopLeft, anchor::kTopRight, {0, 0, kThumbLane, 0});
+  return View().Named("scroll").Grow().With({view});
 }
 
 View CanvasIn(Node& parent, std::string name, int order) { return parent.AddChild<Canvas>(std::move(name), order).node(); }
