@@ -28,7 +28,6 @@ PropModel& PropController::AddProp(const WorldPlan::Prop& place) {
 
 void PropController::Initialize() {
   GameEventManager::Listen(WorldEvent::UPDATE_PROPS, this, &PropController::OnEventUpdateProps);
-  // WIRE(story): add each node().GetAll<TutorialButton>() that has a key to the tutorial's targets.
 }
 
 void PropController::UpdateProps() {
