@@ -5,6 +5,7 @@
 #include "core/GameMain.h"
 #include "core/Prelude.h"
 #include "data/PlayerDataManager.h"
+#include "ui/popup/PopupManager.h"
 
 namespace {
 
@@ -18,6 +19,13 @@ Json Prefs() {
   return prefs;
 }
 
+Json OpenPopups() {
+  Json names = Json::array();
+  if (!PopupManager::Exists()) return names;
+  for (const Popup* popup : PopupManager::Opened()) names.push_back(Popup::NameOf(popup->popupType()));
+  return names;
+}
+
 }  // namespace
 
 Json GameState() {
@@ -25,6 +33,7 @@ Json GameState() {
       {"initialized", GameMain::initialized},
       {"player", SavedPlayer()},
       {"prefs", Prefs()},
+      {"popups", OpenPopups()},
       {"serverTime", static_cast<int64_t>(GameMain::ServerTime())},
   };
 }

@@ -24,6 +24,8 @@ constexpr std::chrono::nanoseconds kFrameTime{1'000'000'000 / 60};
 constexpr double kLongestFrame = 0.33;
 
 SDL_Window* OpenWindow(const std::string& title) {
+  // Without this folder there is no Wayland, and its library would complain of being asked.
+  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   // SDL falls back on drawing off screen, which nobody could see.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
     throw std::runtime_error("there is no display to open a window on");
@@ -141,7 +143,8 @@ void Window::FollowSize() {
 
 void Window::FollowTextTarget() {
   const std::optional<Rect>& field = Input::TextTarget();
-  if (field.has_value() != static_cast<bool>(SDL_IsTextInputActive())) field ? SDL_StartTextInput() : SDL_StopTextInput();
+  if (field.has_value() != static_cast<bool>(SDL_IsTextInputActive()))
+    field ? SDL_StartTextInput() : SDL_StopTextInput();
   if (!field) return;
   // The input method puts its candidates under the field.
   const Vec2 corner = Screen::ToWindow(field->min) / density_;

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Stage.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr uint32_t kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff, kBlack = 0;
+
+// Fills a rectangle from a texture that it may share with others, as sprites share a page.
+class Patch final : public Renderer {
+ public:
+  Patch(const Texture& texture, uint32_t rgb, Rect area) : texture_(texture), area_(area) { color = Color::Hex(rgb); }
+  void Draw(Painter& painter, const Rect&) override { painter.Quad({&texture_, {{0, 0}, {1, 1}}}, area_, color); }
+
+ private:
+  const Texture& texture_;
+  Rect area_;
+};
+
+// Draws into a window that is wider than the game, over a black floor.
+class Drawing : public testing::Test {
+ protected:
+  void SetUp() override {
+    Screen::Resize(400, 640);
+    constexpr uint32_t kWhite = 0xffffffff;
+    for (int page = 0; page < 2; ++page) pages.emplace_back(1, 1, &kWhite);
+    AddPatch(scene, 0, kBlack, {}, 100).sorting = {Layer::Background};
+  }
+
+  Node& AddPatch(Node& parent, int page, uint32_t rgb, Vec2 position, float side) {
+    return parent.AddChild("", position).Add<Patch>(pages[page], rgb, Rect::Around({}, {side, side})).node();
+  }
+
+  static uint32_t PixelAt(Vec2 canvasPoint) {
+    Stage::Draw();
+    const Bitmap frame = Gpu::ReadPixels();
+    const Vec2 point = Screen::ToWindow(Screen::FromCanvas(canvasPoint));
+    return frame.pixels.at(static_cast<int>(point.y) * frame.width + static_cast<int>(point.x)) & 0xffffff;
+  }
+
+  std::vector<Texture> pages;
+  Node& scene = Scene::Load("Scene");
+  Camera& camera = scene.AddChild<Camera>("camera");
+  Node& canvas = scene.AddChild<Canvas>("canvas", 0).node();
+};
+
+TEST_F(Drawing, TheWorldSortsByLayerOrderAndNearnessAndAGroupStaysTogether) {
+  Node& near = AddPatch(scene, 0, kRed, {0, -1}, 6);
+  Node& far = AddPatch(scene, 1, kGreen, {0, 1}, 6);
+  EXPECT_EQ(PixelAt({}), kRed) << "batching must not draw it with the floor, whose page it shares";
+
+  AddPatch(far, 0, kBlue, {0, -3}, 6);
+  EXPECT_EQ(PixelAt({}), kBlue);
+  far.sorting = Sorting();
+  EXPECT_EQ(PixelAt({}), kRed);
+  far.sorting = {Layer::Default, 1};
+  EXPECT_EQ(PixelAt({}), kBlue);
+  near.sorting = {Layer::FX, -1};
+  EXPECT_EQ(PixelAt({}), kRed);
+  AddPatch(canvas, 1, kGreen, {}, 50);
+  EXPECT_EQ(PixelAt({}), kGreen);
+}
+
+TEST_F(Drawing, TheCameraMovesTheWorldAndTheBarsStayClear) {
+  const uint32_t bar = PixelAt({380, 0});
+  EXPECT_NE(bar, kBlack);
+  AddPatch(scene, 0, kRed, {20, 3}, 2);
+  camera.SetPosition({13.25f, 0});
+  EXPECT_EQ(PixelAt({350, 160}), kRed);
+  EXPECT_EQ(PixelAt({350, -160}), kBlack);
+  EXPECT_EQ(PixelAt({380, 160}), bar);
+}
+
+TEST_F(Drawing, ClipsNestAndOpacityMultiplies) {
+  Node& inner = View().Size(200, 200).Offset({100, 0}).Clipped().node();
+  Node& outer = View().Size(200, 200).Clipped().With({inner}).Into(canvas).node();
+  AddPatch(inner, 0, kBlue, {}, 600).rotation = 30;
+  EXPECT_EQ(PixelAt({50, 90}), kBlue);
+  for (const Vec2 outside : {Vec2{-10, 0}, Vec2{110, 0}, Vec2{50, 110}}) EXPECT_EQ(PixelAt(outside), kBlack);
+
+  inner.alpha = outer.alpha = 0.5f;
+  EXPECT_NEAR(PixelAt({50, 0}), 64, 1);
+}
+
+TEST_F(Drawing, AnImageFillsFromTheLeftFromTheBottomOrClockwise) {
+  Image& image = View().Size(200, 200).Into(canvas).node().Add<Image>("ui_blank");
+  image.color = Color::Hex(kRed);
+  image.fillAmount = 0.5f;
+  const std::pair<Image::Fill, std::string> cases[] = {
+      {Image::Fill::Horizontal, "#.#."}, {Image::Fill::Vertical, "..##"}, {Image::Fill::Radial, ".#.#"}};
+  for (const auto& [fill, expected] : cases) {
+    image.fill = fill;
+    std::string quarters;
+    for (const Vec2 point : {Vec2{-50, 50}, Vec2{50, 50}, Vec2{-50, -50}, Vec2{50, -50}}) {
+      quarters += PixelAt(point) == kRed ? '#' : '.';
+    }
+    EXPECT_EQ(quarters, expected);
+  }
+}
+
+TEST_F(Drawing, ALabelIsPrintedAgainWhenItChanges) {
+  Text& label = canvas.AddChild<Text>("label", "█", Text::Style{.size = 120, .color = Color::Hex(kGreen)});
+  EXPECT_EQ(PixelAt({}), kGreen);
+  label.SetText("<color=#0000ff>█</color>");
+  EXPECT_EQ(PixelAt({}), kBlue);
+  label.SetText("");
+  EXPECT_EQ(PixelAt({}), kBlack);
+}
+
+}  // namespace
