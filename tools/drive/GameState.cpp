@@ -6,6 +6,7 @@
 #include "core/Prelude.h"
 #include "data/PlayerDataManager.h"
 #include "ui/popup/PopupManager.h"
+#include "world/WorldCamera.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ Json GameState() {
       {"player", SavedPlayer()},
       {"prefs", Prefs()},
       {"popups", OpenPopups()},
+      {"screen", {WorldCamera::X, WorldCamera::Y}},
       {"serverTime", static_cast<int64_t>(GameMain::ServerTime())},
   };
 }

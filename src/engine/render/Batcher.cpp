@@ -5,7 +5,8 @@
 namespace engine {
 
 bool Batcher::Batch::Covers(const Rect& rect) const {
-  return bounds.Overlaps(rect) && std::ranges::any_of(polygons, [&](const Rect& other) { return other.Overlaps(rect); });
+  return bounds.Overlaps(rect) &&
+         std::ranges::any_of(polygons, [&](const Rect& other) { return other.Overlaps(rect); });
 }
 
 Batcher::Batch& Batcher::BatchFor(const Texture& texture, const Rect& bounds) {

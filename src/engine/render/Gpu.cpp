@@ -25,7 +25,8 @@ void OpenOffscreen() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot draw off screen");
   const Vec2 size = Screen::WindowSize();
-  SDL_Window* window = SDL_CreateWindow("", 0, 0, static_cast<int>(size.x), static_cast<int>(size.y), SDL_WINDOW_OPENGL);
+  SDL_Window* window =
+      SDL_CreateWindow("", 0, 0, static_cast<int>(size.x), static_cast<int>(size.y), SDL_WINDOW_OPENGL);
   if (!window) Fail("cannot draw off screen");
   Gpu::Attach(window);
   offscreen = true;

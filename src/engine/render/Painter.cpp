@@ -113,7 +113,8 @@ void Painter::Quad(const Sprite::Region& region, const Rect& rect, Color color) 
   if (!rect.Empty()) Polygon(region, rect, kCorners, color);
 }
 
-void Painter::Polygon(const Sprite::Region& region, const Rect& rect, std::span<const Vec2> corners, Color color) const {
+void Painter::Polygon(const Sprite::Region& region, const Rect& rect, std::span<const Vec2> corners,
+                      Color color) const {
   const Rect bounds = toWindow_.Bounds(rect);
   if (!bounds.Overlaps(clip_)) return;
 
@@ -124,7 +125,8 @@ void Painter::Polygon(const Sprite::Region& region, const Rect& rect, std::span<
   const auto along = [](float from, float to, float t) { return t == 1 ? to : Lerp(from, to, t); };
   Outline outline;
   for (const Vec2 corner : corners) {
-    vertex.position = toWindow_ * Vec2{along(rect.min.x, rect.max.x, corner.x), along(rect.min.y, rect.max.y, corner.y)};
+    vertex.position =
+        toWindow_ * Vec2{along(rect.min.x, rect.max.x, corner.x), along(rect.min.y, rect.max.y, corner.y)};
     vertex.uv = region.uv.At(corner);
     outline.Add(vertex);
   }

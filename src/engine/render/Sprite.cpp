@@ -99,7 +99,8 @@ Sprite::Sprite(std::string_view name) : data_(Find(name).data_) {
 
 Sprite Sprite::Find(std::string_view name) {
   Sprite sprite;
-  if (const auto found = TheIndex().sprites.find(name); found != TheIndex().sprites.end()) sprite.data_ = &found->second;
+  if (const auto found = TheIndex().sprites.find(name); found != TheIndex().sprites.end())
+    sprite.data_ = &found->second;
   return sprite;
 }
 

@@ -1,6 +1,6 @@
+#include "engine/scene/Node.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layout.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {

@@ -110,7 +110,8 @@ class Lines {
 
     const auto attributes = Own<pango_attr_list_unref>(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_language_new(pango_language_from_string(tag.c_str())));
-    const auto valid = Own<g_free>(g_utf8_make_valid(paragraph.text.data(), std::min(paragraph.text.size(), kMaxBytes)));
+    const auto valid =
+        Own<g_free>(g_utf8_make_valid(paragraph.text.data(), std::min(paragraph.text.size(), kMaxBytes)));
     const std::string text = paragraph.rich ? TakeMarkup(valid.get(), attributes.get()) : valid.get();
     pango_layout_set_text(layout_, text.c_str(), -1);
     pango_layout_set_attributes(layout_, attributes.get());
@@ -165,7 +166,9 @@ Bitmap Print(const Paragraph& paragraph, const Ink& ink) {
   const Lines lines(paragraph);
   const Vec2 size = lines.Measure().size * ink.pixelsPerUnit;
   const int margin = Margin(paragraph, ink);
-  const auto side = [&](float length) { return std::min(static_cast<int>(std::ceil(length)) + 2 * margin, kMaxPixels); };
+  const auto side = [&](float length) {
+    return std::min(static_cast<int>(std::ceil(length)) + 2 * margin, kMaxPixels);
+  };
   Bitmap bitmap{side(size.x), side(size.y), {}};
   bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
 

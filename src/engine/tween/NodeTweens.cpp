@@ -29,7 +29,8 @@ Tween Rotate(Node& node, float degrees, float seconds) { return Field(node, node
 Tween Fade(Node& node, float alpha, float seconds) { return Field(node, node.alpha, alpha, seconds); }
 
 Tween Resize(Node& node, Vec2 size, float seconds) {
-  return To(node, [&node] { return node.RequestedSize(); }, [&node](Vec2 value) { node.SetSize(value); }, size, seconds);
+  return To(
+      node, [&node] { return node.RequestedSize(); }, [&node](Vec2 value) { node.SetSize(value); }, size, seconds);
 }
 
 Tween PopIn(Node& node, float seconds, float scale) {

@@ -47,7 +47,8 @@ void ScrollView::Reveal(const Node& part) {
 
 void ScrollView::OnDrag(const Touch& touch) {
   dragging_ = true;
-  content_.position.y += touch.delta.y * Screen::kCanvasWidth / Screen::kWidth * (Overshoot() == 0 ? 1 : kPullBeyondEnd);
+  content_.position.y +=
+      touch.delta.y * Screen::kCanvasWidth / Screen::kWidth * (Overshoot() == 0 ? 1 : kPullBeyondEnd);
 }
 
 void ScrollView::LateUpdate() {

@@ -73,7 +73,8 @@ Vec2 Text::ContentSize() { return SetIn(node().Size()).metrics.size; }
 void Text::Draw(Painter& painter, const Rect& rect) {
   if (text_.empty() || color.a <= 0 || !painter.Shows(rect)) return;
   const Setting& setting = SetIn(rect.Size());
-  const Typesetter::Ink ink{color.WithAlpha(1), style_.outlineColor, style_.outlineWidth, Screen::PixelsPerCanvasUnit()};
+  const Typesetter::Ink ink{color.WithAlpha(1), style_.outlineColor, style_.outlineWidth,
+                            Screen::PixelsPerCanvasUnit()};
   if (!print_ || print_->ink != ink) print_.emplace(ink, Texture(Typesetter::Print(setting.paragraph, ink)));
 
   const Vec2 spare = rect.Size() - setting.metrics.size;
