@@ -6,6 +6,8 @@
 #include "shop/collection/PopupCollection.h"
 #include "ui/popup/PopupCommon.h"
 #include "ui/popup/PopupManager.h"
+#include "ui/popup/PopupNotice.h"
+#include "ui/popup/PopupReward.h"
 
 #define ADD(Class) manager.AddTemplate<Class>(#Class)
 
@@ -15,5 +17,7 @@ void AddPopupTemplates(PopupManager& manager) {
   ADD(PopupCollection);
   ADD(PopupCommon);
   ADD(PopupAsk);
+  ADD(PopupReward);
+  ADD(PopupNotice);
   ADD(PopupDialogue);
 }

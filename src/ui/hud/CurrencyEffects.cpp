@@ -1,0 +1,73 @@
+#include "ui/hud/CurrencyEffects.h"
+
+#include "core/GameMain.h"
+#include "ui/hud/GameUIManager.h"
+#include "ui/kit/Kit.h"
+
+namespace {
+
+// In world units.
+constexpr float kRise = 0.5f;
+
+View AmountLabel() { return kit::Label({}, theme::OneLine(theme::kOutlined)); }
+
+View Sparkles() {
+  return View().Add<ParticleSystem>(ParticleSystem::Settings{.sprites = {"fx_sparkle", "fx_sparkle", "fx_dot"},
+                                                             .colors = {theme::kYellow, theme::kWhite, theme::kPink},
+                                                             .burst = 10,
+                                                             .seconds = {0.4f, 0.65f},
+                                                             .speed = {190, 330},
+                                                             .scale = {0.55f, 1},
+                                                             .spin = {-180, 180},
+                                                             .drag = 4.5f,
+                                                             .endScale = 0.3f});
+}
+
+void FloatAway(Node& effect, Text& text, int64_t amount, float rise) {
+  text.SetText("+" + N0(amount));
+  text.color.a = 1;
+  tween::PopIn(effect);
+  tween::Fade(text, 0, 0.5f).SetDelay(0.5f).SetEase(Ease::Linear);
+  tween::MoveLocalY(effect, effect.position.y + rise, 1).SetEase(Ease::Linear).OnComplete([&effect] {
+    CorePool().Despawn(effect);
+  });
+}
+
+}  // namespace
+
+void CurrencyGetEffect::Show(CurrencyType type, Sprite sprite, Vec2 worldPosition) {
+  if (!GameUIManager::Exists() || !Camera::Main() || !Hud().CurrencyCanvas->Enabled()) return;
+  auto& effect =
+      CorePool().Spawn<CurrencyGetEffect>("FXCurrencyGet", *Hud().FXRoot, Camera::Main()->WorldToCanvas(worldPosition));
+  effect.image->SetSprite(sprite);
+  effect.StartRoutine(effect.Fly(type));
+}
+
+void CurrencyGetEffect::Awake() { kit::Picture().As(FIELD(image)).Into(node()); }
+
+Routine CurrencyGetEffect::Fly(CurrencyType type) {
+  co_await WaitSeconds(0.05);
+  const float seconds = Random::Range(0.3f, 0.45f);
+  tween::Scale(node(), 0.75f, seconds).SetEase(Ease::InBack);
+  co_await tween::Move(node(), Hud().TargetOf(type).WorldPosition(), seconds).SetEase(Ease::InCirc);
+  Hud().OnArrive(type);
+  CorePool().Despawn(node());
+}
+
+CurrencyTextEffect& CurrencyTextEffect::Show(int64_t amount, Vec2 worldPosition) {
+  auto& effect = CorePool().Spawn<CurrencyTextEffect>("FXCurrencyAmount", *GameMain::Instance().fxRoot, worldPosition);
+  FloatAway(effect.node(), *effect.text, amount, kRise);
+  return effect;
+}
+
+void CurrencyTextEffect::Awake() {
+  kit::InWorld(node(), {}, View().With({Sparkles().Offset({0, -24}), AmountLabel().As(FIELD(text))}), {Layer::FX, 5});
+}
+
+CurrencyTextUIEffect& CurrencyTextUIEffect::Show(int64_t amount, Vec2 canvasPosition) {
+  auto& effect = CorePool().Spawn<CurrencyTextUIEffect>("UIFXCurrencyAmount", *Hud().FXRoot, canvasPosition);
+  FloatAway(effect.node(), *effect.text, amount, kRise / Screen::kArtUnit);
+  return effect;
+}
+
+void CurrencyTextUIEffect::Awake() { AmountLabel().As(FIELD(text)).Into(node()); }

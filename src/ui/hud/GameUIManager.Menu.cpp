@@ -1,0 +1,105 @@
+#include "ui/hud/GameUIManager.h"
+#include "core/GameMain.h"
+#include "data/PlayerDataManager.h"
+#include "progression/events/PeriodicEventManager.h"
+#include "progression/tutorial/TutorialButton.h"
+#include "progression/tutorial/TutorialModel.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/widgets/NotificationView.h"
+
+namespace {
+
+constexpr float kAlertFadeSeconds = 2;
+
+// By the number of the seasonal event.
+constexpr std::array kEventWindows{Popup::Type::None,      Popup::Type::Halloween,    Popup::Type::Christmas,
+                                   Popup::Type::Valentine, Popup::Type::ChildrensDay, Popup::Type::SummerEvent};
+
+}  // namespace
+
+void GameUIManager::ShowAlert(const std::string& text, float duration) {
+  if (!Exists() || text == Hud().last) return;
+  GameUIManager& self = Hud();
+  self.last = text;
+  self.alertText->SetText(text);
+  self.alertRoot->SetActive(true);
+  self.alertRoot->alpha = 1;
+  tween::PopIn(*self.alertRoot, 0.1f);
+  tween::Fade(*self.alertRoot, 0, kAlertFadeSeconds).SetDelay(duration).OnComplete([&self] {
+    self.last.clear();
+    self.alertRoot->SetActive(false);
+  });
+}
+
+bool GameUIManager::CanProcess() {
+  const int step = TutorialModel::lastTutorialStep;
+  const char* refusal = nullptr;
+  if (TutorialModel::lastTutorialKey == "tutorial_3" || step == 4) {
+    refusal = "local_28";
+  } else if (step == 5) {
+    refusal = "local_29";
+  } else if (step == 6) {
+    refusal = "local_30";
+  }
+  if (refusal) ShowAlert(ToLocalizedString(refusal));
+  return !refusal;
+}
+
+void GameUIManager::OnClickOpenPopupOrder() {
+  if (!CanProcess()) return;
+  NotificationView::Hide("order");
+  PopupManager::OpenPopup(Popup::Type::Order);
+}
+
+void GameUIManager::OnClickPromoteFast() {
+  // WIRE(facilities): ask PopupCatnip::locked instead
+  if (FXCatnipShower->IsPlaying()) return ShowAlert(ToLocalizedString("ui_alert_wait_catnip"));
+  NotificationView::Hide("catnip_boost");
+  PopupManager::OpenPopup(Popup::Type::Catnip);
+}
+
+void GameUIManager::OnClickAttendance() {
+  UpdateAttendanceButton();
+  if (!buttonAttendance->node().ActiveSelf()) return;
+  PopupManager::OpenPopup(Popup::Type::Attendance);
+  NotificationView::Hide("attendance");
+}
+
+void GameUIManager::OnClickSeasonalEvent() {
+  if (!PeriodicEventManager::IsPeroidicEventEnabled()) return;
+  PopupManager::OpenPopup(kEventWindows.at(static_cast<size_t>(PeriodicEventManager::CurrentType())));
+}
+
+void GameUIManager::OnClickScreenShot() {
+  if (!screenShotLocked) StartRoutine(ShareScreenShot());
+}
+
+Routine GameUIManager::ShareScreenShot() {
+  const auto showInterface = [this](bool shown) {
+    screenShotLocked = !shown;
+    UICanvas->SetEnabled(shown);
+    CurrencyCanvas->SetEnabled(shown);
+    GameMain::Instance().fxTouchRoot->SetActive(shown);
+  };
+  showInterface(false);
+  co_await WaitEndOfFrame();
+  // WIRE(services): Screen::Capture into "shared img.png" in the cache folder, open the share sheet with it,
+  // "share_content" and StoreURL, and show the interface again only when the sheet reports back.
+  showInterface(true);
+}
+
+void GameUIManager::Update() {
+  if (Input::GetKeyDown(Key::Back) && GameMain::initialized && GamePlay().tutorialFinished) OnBackKey();
+}
+
+void GameUIManager::OnBackKey() {
+  if (PopupManager::IsAnyOpened()) {
+    PopupManager::CloseLatest(true);
+  } else {
+    PopupManager::OpenPopup(Popup::Type::ExitGame);
+  }
+  tutorialModel->Reset();
+  for (const auto focused = TutorialButton::onTutorials; const auto& target : focused) {
+    if (target) target->Cancel();
+  }
+}

@@ -1,0 +1,142 @@
+#include "ui/hud/GameUIManager.h"
+
+#include "core/GameEventManager.h"
+#include "data/PlayerDataManager.h"
+#include "data/spec/Options.h"
+#include "progression/events/PeriodicEventManager.h"
+#include "progression/tutorial/TutorialModel.h"
+#include "server/IRVManager.h"
+#include "server/NetRequests.h"
+#include "shop/pass/PassPack.h"
+#include "ui/widgets/NotificationView.h"
+#include "world/WorldCamera.h"
+
+namespace {
+
+constexpr int kFirstWeekDays = 7;
+constexpr int kFootPrintsForPass = 21;
+constexpr float kLoadingSeconds = 5;
+constexpr float kCatnipShowerSeconds = 10;
+
+bool QuestsOpenAt(int64_t footPrints) { return Option("MIN_FOOT_QUEST") <= static_cast<float>(footPrints); }
+
+void OnNetStatusChanged(IRVManager::Status status) {
+  if (status != IRVManager::Status::Offline && status != IRVManager::Status::Error) return;
+  // WIRE(services): open PopupNetworkError
+}
+
+}  // namespace
+
+void GameUIManager::Initialize() {
+  if (IRVManager::Exists()) IRVManager::Instance().verifier.OnStatusChanged.Connect(this, OnNetStatusChanged);
+  PlayerDataManager::OnUpdateCurrency.Connect(this, &GameUIManager::UpdateCurrencyUIText);
+  InitializeGuide();
+  WorldCamera::OnChangeX.Connect(this, &GameUIManager::OnSetScreenX);
+  WorldCamera::OnChangeY.Connect(this, &GameUIManager::OnSetScreenY);
+  UpdateCurrencyUIText();
+  if (GamePlay().tutorialFinished) {
+    UpdateOnStart();
+  } else {
+    UpdateOnTutorialStart();
+    TutorialSystem::OnTutorialEnd.Connect(this, &GameUIManager::UpdateOnTutorialEnd);
+  }
+  if (!QuestsOpenAt(Player().FootPrint()))
+    PlayerData::OnUpdateFootPrint.Connect(this, &GameUIManager::OnUpdateFootPrint);
+}
+
+void GameUIManager::SetMenuShown(bool shown) {
+  for (Button* button : {buttonGuide, buttonCollections, buttonPromoteFast, buttonSettings, buttonShop, buttonNotice,
+                         buttonPost, buttonScreenShot}) {
+    button->SetActive(shown);
+  }
+  backpackUIRoot->SetActive(shown);
+  swipeButtonRoot->SetActive(shown);
+  buttonPass->SetActive(false);
+  UpdateSeasonalEventButton();
+  UpdateAttendanceButton();
+}
+
+void GameUIManager::UpdateOnStart() {
+  SetMenuShown(true);
+  buttonGuide->SetActive(GamePlay().guideIndex <= OptionInt("MAX_GUIDE_INDEX"));
+  buttonQuest->SetActive(QuestsOpenAt(Player().FootPrint()));
+  buttonPass->SetActive(!PassPack::IsFinished());
+}
+
+void GameUIManager::UpdateOnTutorialStart() {
+  SetMenuShown(false);
+  buttonQuest->SetActive(false);
+}
+
+void GameUIManager::UpdateOnTutorialEnd() {
+  UpdatePlaces();
+  SetMenuShown(true);
+}
+
+void GameUIManager::UpdateSeasonalEventButton() {
+  seasonalUIRoot->SetActive(PeriodicEventManager::IsPeroidicEventEnabled());
+  seasonalCurrencyUITarget->Get<Image>()->SetSprite(ResourceManager::Icon(CurrencyType::SeasonalPoint));
+}
+
+void GameUIManager::UpdateAttendanceButton() {
+  buttonAttendance->SetActive(GamePlay().tutorialFinished && Player().GetFirstAttendanceCount() < kFirstWeekDays);
+}
+
+void GameUIManager::OnUpdateFootPrint(int total) {
+  buttonQuest->SetActive(QuestsOpenAt(total));
+  if (QuestsOpenAt(total) && PlayerDataManager::LogFirstTime("quest_enabled")) {
+    GameEventManager::Send(DialogueEvent::START_DIALOGUE, "quest_enabled");
+    NotificationView::Show("quest");
+  }
+  if (total >= kFootPrintsForPass) buttonPass->SetActive(!PassPack::IsFinished());
+}
+
+void GameUIManager::UpdatePlaces() {
+  // WIRE(facilities): Place::UpdateView of the garden and the beach
+}
+
+void GameUIManager::OnSetScreenX(int /*x*/) {
+  // WIRE(facilities): show the garden's Place exactly when x is -1, the lab's when x is 1
+}
+
+void GameUIManager::OnSetScreenY(int /*y*/) {
+  // WIRE(facilities): show the beach's Place exactly when y is -1
+}
+
+void GameUIManager::CheckPost() {
+  NetRequestGetPost::Post([](const auto& reply) {
+    if (reply) reply->data.empty() ? NotificationView::Hide("post") : NotificationView::Show("post");
+  });
+}
+
+void GameUIManager::ShowLoading() {
+  hideLoading.Kill();
+  LoadingCanvas->SetActive(true);
+  hideLoading = tween::After(*this, kLoadingSeconds, [this] { HideLoading(); });
+}
+
+void GameUIManager::HideLoading() {
+  hideLoading.Kill();
+  LoadingCanvas->SetActive(false);
+}
+
+void GameUIManager::StartFXCatnipShower() {
+  endCatnipShower.Kill();
+  FXCatnipShower->Play();
+  endCatnipShower = tween::After(*this, kCatnipShowerSeconds, [this] {
+    FXCatnipShower->Stop();
+    // WIRE(facilities): clear PopupCatnip::locked
+  });
+}
+
+// WIRE(dogs): UpdateStaffUI, with the four StaffUIElements in staffUIRoot
+
+void GameUIManager::StartMiniGame(std::string_view /*name*/) {
+  // WIRE(minigames): start the game of that name
+}
+
+void GameUIManager::EndMiniGame() {
+  // WIRE(minigames): end the bee game
+}
+
+void GameUIManager::StartStep(int step) { tutorialModel->StartStep(step); }

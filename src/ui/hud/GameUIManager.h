@@ -1,0 +1,118 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "data/CurrencyType.h"
+
+class TutorialModel;
+
+// The head-up display: the counters, the menu buttons, the alert line and the back key. Game code reaches it as Hud().
+class GameUIManager final : public MonoSingleton<GameUIManager> {
+ public:
+  // ---- Set-up, visibility and status (GameUIManager.cpp)
+
+  // Once the player's data is loaded.
+  void Initialize();
+  void UpdateOnStart();
+  void UpdateOnTutorialStart();
+  void UpdateOnTutorialEnd();
+  void UpdateSeasonalEventButton();
+  void UpdateAttendanceButton();
+  void UpdatePlaces();
+  // Asks the server for mail, and sets the badge by its answer.
+  void CheckPost();
+  // Covers the screen, for five seconds at most.
+  void ShowLoading();
+  void HideLoading();
+  void StartFXCatnipShower();
+  // "bee", "shuffle", "card" or "basketball".
+  void StartMiniGame(std::string_view name);
+  void EndMiniGame();
+  void StartStep(int step);
+
+  // ---- The counters (GameUIManager.Counters.cpp)
+
+  void UpdateCurrencyUIText();
+  // Where a collected currency flies to, and the pulse when it gets there.
+  Node& TargetOf(CurrencyType type) const;
+  void OnArrive(CurrencyType type);
+  void OnGetItem();
+
+  // ---- The alert line and the menu (GameUIManager.Menu.cpp)
+
+  // Shows a finished text for that long and then fades it. The text that is showing already is ignored.
+  static void ShowAlert(const std::string& text, float duration = 1);
+  // Empty when none is showing.
+  const std::string& Alert() const { return last; }
+  // Whether the tutorial lets the player use the Catalogue and promote buttons; if not, an alert says why.
+  bool CanProcess();
+  void OnClickOpenPopupOrder();
+
+  // ---- The promote button and the guide (GameUIManager.Guide.cpp)
+
+  // The presses that fill the gauge; the next one calls a cat.
+  static constexpr int PROMOTE_PRESS_COUNT = 6;
+
+  void OnClickPromote();
+  void OnClickGuide();
+  void CheckGuideCompleted();
+
+  TutorialModel* tutorialModel = nullptr;
+
+  // The menu lies under the windows, the counters and their effects over them.
+  Canvas* UICanvas = nullptr;
+  Canvas* CurrencyCanvas = nullptr;
+  Canvas* LoadingCanvas = nullptr;
+  Node* FXRoot = nullptr;
+
+  Node *heartUITarget = nullptr, *backpackUITarget = nullptr;
+  // The jewel counter takes the place of the paw prints' while the shop is open.
+  Node *hertUIRoot = nullptr, *footPrintUIRoot = nullptr, *jewelUIRoot = nullptr, *clamUIRoot = nullptr;
+  Text *heartUI = nullptr, *footPrintUI = nullptr, *jewelUI = nullptr, *clamUI = nullptr;
+
+  Button *buttonOrder = nullptr, *buttonPromote = nullptr, *buttonPromoteFast = nullptr, *buttonGuide = nullptr;
+  Button *buttonShop = nullptr, *buttonCollections = nullptr, *buttonBackpack = nullptr, *buttonQuest = nullptr;
+  Button *buttonSettings = nullptr, *buttonNotice = nullptr, *buttonPost = nullptr, *buttonScreenShot = nullptr;
+  Button *buttonSeasonalEvent = nullptr, *buttonAttendance = nullptr, *buttonPass = nullptr;
+  Node* promoteGaugeRoot = nullptr;
+  Image* promoteGauge = nullptr;
+  Node* swipeButtonRoot = nullptr;
+  // A row for the resting dogs' indicators.
+  Node* staffUIRoot = nullptr;
+
+ private:
+  // GameUIManager.Layout.cpp
+  void Awake() override;
+  View BuildCounters();
+  View BuildLeftMenu();
+  View BuildRightMenu();
+  View BuildBottomBar();
+  View BuildAlert();
+
+  void SetMenuShown(bool shown);
+  void OnUpdateFootPrint(int total);
+  void OnSetScreenX(int x);
+  void OnSetScreenY(int y);
+
+  void Update() override;
+  void OnBackKey();
+  void OnClickPromoteFast();
+  void OnClickAttendance();
+  void OnClickSeasonalEvent();
+  void OnClickScreenShot();
+  Routine ShareScreenShot();
+
+  // Connects the guide to the game's events.
+  void InitializeGuide();
+
+  Node *footUITarget = nullptr, *clamUITarget = nullptr, *passUITarget = nullptr, *seasonalCurrencyUITarget = nullptr;
+  Node *seasonalUIRoot = nullptr, *backpackUIRoot = nullptr;
+  Node* alertRoot = nullptr;
+  Text* alertText = nullptr;
+  std::string last;
+  ParticleSystem* FXCatnipShower = nullptr;
+  Tween hideLoading, endCatnipShower;
+  bool screenShotLocked = false;
+  int promoteButtonCount = 0;
+};
+
+inline GameUIManager& Hud() { return GameUIManager::Instance(); }
