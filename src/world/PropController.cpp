@@ -2,7 +2,18 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
+#include "progression/tutorial/TutorialButton.h"
 #include "world/WaterPoolAnimation.h"
+
+namespace {
+
+// The props that the tutorial introduces when they are bought.
+constexpr std::pair<const char*, const char*> kTutorialTargets[] = {
+    {"14", "prop_cleaner"},      {"15", "prop_paper_desk"}, {"16", "prop_flower_bed"},
+    {"17", "prop_refrigerator"}, {"21", "prop_pool_toy"},
+};
+
+}  // namespace
 
 void PropController::Awake() {
   for (const WorldPlan::Prop& place : WorldPlan::Get().props) {
@@ -13,6 +24,7 @@ void PropController::Awake() {
   }
   Prop("21").node().Add<WaterPoolAnimation>();
   if (isDisplay()) return;
+  for (const auto& [id, key] : kTutorialTargets) Prop(id).node().Add<TutorialButton>(key);
   GameMain::OnGameInitialized.Connect(this, [this] {
     Initialize();
     UpdateProps();

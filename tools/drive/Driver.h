@@ -76,6 +76,11 @@ class Driver {
   void UntilPlaying();
   // Taps through whatever remains of prologue, login, age gate and tutorial.
   void Onboard();
+  // Makes the one move that the screen asks for: taps a dialogue, or does what the tutorial's finger shows. When it
+  // asks for nothing, waits a moment and returns false.
+  bool FollowTutorial();
+  // Follows it to its end, and through the first guide that it leads to.
+  void FinishTutorial();
   // Lets a plain automatic player play.
   void Play(double seconds);
   // Runs an action of the debug panel.

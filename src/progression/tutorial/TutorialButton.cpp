@@ -1,11 +1,54 @@
 #include "progression/tutorial/TutorialButton.h"
 
+#include "core/GameMain.h"
 #include "progression/tutorial/TutorialSystem.h"
+#include "ui/kit/Theme.h"
+#include "ui/widgets/SpriteButton.h"
+#include "world/PropModel.h"
 
 void TutorialButton::SetKey(std::string newKey) {
   key = std::move(newKey);
   if (!key.empty()) TutorialSystem::AddTutorialButtonToDictionary(*this);
 }
 
-void TutorialButton::OnClickButton() {}
-void TutorialButton::Cancel() {}
+void TutorialButton::OnFocus(TutorialSequence& sequence) {
+  Cancel();
+  tutorialSequence = &sequence;
+  remainedCount = buttonPressCount;
+  onTutorials.emplace_back(this);
+  isWorldObject() ? HighlightInWorld(true) : HighlightOnCanvas(true);
+}
+
+void TutorialButton::OnClickButton() {
+  if (!tutorialSequence || --remainedCount > 0) return;
+  tutorialSequence->Interacted = true;
+  Cancel();
+}
+
+void TutorialButton::Cancel() {
+  if (!std::exchange(tutorialSequence, nullptr)) return;
+  std::erase(onTutorials, this);
+  isWorldObject() ? HighlightInWorld(false) : HighlightOnCanvas(false);
+}
+
+void TutorialButton::HighlightInWorld(bool on) {
+  SpriteButton::buttonLock = on ? key : "";
+  if (PropModel* prop = node().Get<PropModel>()) {
+    GameMain::Instance().SetFade(on);
+    on ? prop->OnHighlightActivate() : prop->OnHighlightDeactivate();
+  }
+}
+
+void TutorialButton::HighlightOnCanvas(bool on) {
+  node().sorting = on ? std::optional(Sorting{Layer::UI, theme::order::kTutorialTarget}) : std::nullopt;
+  for (Node* companion : subObjects) companion->sorting = node().sorting;
+  for (Node* hidden : hideOnFocus) hidden->visible = !on;
+  if (ScrollView* list = node().GetInParents<ScrollView>()) {
+    if (on) list->Reveal(node());
+    // A drag on the target must not carry it out of view.
+    list->SetEnabled(!on);
+  }
+
+  click.Disconnect();
+  if (on) click = node().GetAll<Button>().at(0)->onClick.Connect(this, &TutorialButton::OnClickButton);
+}

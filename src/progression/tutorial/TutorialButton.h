@@ -39,7 +39,8 @@ class TutorialButton final : public Component {
 
  private:
   void Awake() override { SetKey(key); }
-  void Highlight(bool on);
+  void HighlightInWorld(bool on);
+  void HighlightOnCanvas(bool on);
 
   std::string key;
   int remainedCount = 0;

@@ -23,7 +23,9 @@ class TutorialModel final : public Component {
   void Initialize();
   void OnDialogueEnd(const std::shared_ptr<Dialogue>& dialogue);
   Routine RunStep(int step);
-  void EndStep(int step);
+  bool TargetHasLeft() const;
+  void EndStep(int number);
+  void Release();
 
   TutorialSystem tutorialSystem;
   TutorialView* tutorialView = nullptr;

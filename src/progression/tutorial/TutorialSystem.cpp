@@ -7,6 +7,7 @@
 #include "progression/tutorial/TutorialButton.h"
 #include "services/AppEventManager.h"
 #include "ui/popup/PopupManager.h"
+#include "ui/widgets/NotificationView.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void TutorialSystem::EndTutorial() {
   GamePlay().tutorialFinished = true;
   // The shop lights its badges as it is built, and a new player starts with none.
   PopupManager::GetPopup(Popup::Type::Shop);
-  // WIRE(story): hide the badges
+  for (const char* badge : {"shop", "free_jewel", "collection", "quest"}) NotificationView::Hide(badge);
   GameMain::Instance().StartRoutine(FirstSpawn());
   OnTutorialEnd.Raise();
   AppEventManager::EndTutorial();

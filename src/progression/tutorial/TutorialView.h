@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+class TutorialButton;
+struct TutorialSequence;
+
+// The overlay of a tutorial page: a finger that shows what to do and a short message beside it. For a target of the
+// interface it also dims and blocks everything else.
+class TutorialView final : public Component {
+ public:
+  enum class Gesture { Tap, DragRight, DragLeft };
+
+  // Shows the sequence's current page and focuses its target. None hides the overlay.
+  void UpdateView(TutorialSequence* sequence);
+  // Makes the whole game deaf to the finger, or lets it hear again.
+  void BlockInput(bool blocked) { inputBlocker->SetActive(blocked); }
+
+  TutorialButton* Target() const { return target.get(); }
+  Gesture gesture() const { return gesture_; }
+
+ private:
+  void Awake() override;
+  void LateUpdate() override;
+  void ShowMessage(const std::string& text);
+  void AnimateFinger();
+  Rect TargetRect() const;
+  void Place();
+
+  Node* inputBlocker = nullptr;
+  Node* page = nullptr;
+  Node* blocker = nullptr;
+  Node* root = nullptr;
+  Text* msg = nullptr;
+  Node* msgRect = nullptr;
+  Node* fingerCorrect = nullptr;
+  Node* finger = nullptr;
+  Node* ripple = nullptr;
+  Weak<TutorialButton> target;
+  Gesture gesture_ = Gesture::Tap;
+  Tween fingerMotion;
+};
