@@ -4,6 +4,7 @@
 #include "shop/catalogue/PopupItemDetail.h"
 #include "shop/catalogue/PopupOrder.h"
 #include "shop/collection/PopupCollection.h"
+#include "staff/rats/PopupEmployee.h"
 #include "ui/popup/PopupCommon.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/PopupNotice.h"
@@ -20,4 +21,5 @@ void AddPopupTemplates(PopupManager& manager) {
   ADD(PopupReward);
   ADD(PopupNotice);
   ADD(PopupDialogue);
+  ADD(PopupEmployee);
 }

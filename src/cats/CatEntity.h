@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ResourceManager.h"
 #include "world/Entity.h"
 
 // A cat's body: its number, its pace, and its walking and idling frames in the skin that it wears. A cat is never
@@ -20,13 +21,12 @@ class CatEntity : public Entity {
  protected:
   void Awake() override;
 
-  std::vector<Sprite> SpriteSequnces;
-
  private:
   void FixedUpdate() override;
   void UpdateSkin();
   void ShowNextFrame();
 
+  SpriteSheet SpriteSequnces;
   float speed = 1;
   int frame = 0;
   int stepsRemained = 0;

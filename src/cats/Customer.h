@@ -49,8 +49,6 @@ class Customer final : public CatEntity {
   void StopWaiting();
   void SetColliders(bool enabled);
   void ExitAngry(const std::string& alert, float seconds);
-  Routine StormOut();
-  Routine WalkHome(Vec2 door);
   Tween WalkTo(Vec2 target) { return Walk(Position(), target); }
 
   void SpawnSoftCurrency();

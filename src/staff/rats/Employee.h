@@ -38,6 +38,7 @@ class Employee final : public Entity {
   void OnUpdateEmployee();
   int Level() const;
   void SetState(eState state);
+  void ShowNextFrame();
 
   Routine CreateTool(Spawned<Customer> customer);
   float WorkPerSecond() const;
@@ -47,7 +48,7 @@ class Employee final : public Entity {
 
   Routine CheckMeals();
   bool IsHungry() const;
-  void UpdateHunger();
+  void ShowHunger(bool isHungry);
   void OnClick();
 
   PropModel* propModel = nullptr;
@@ -57,7 +58,6 @@ class Employee final : public Entity {
   Node* madeFX = nullptr;
   Node* workSign = nullptr;
   Image* toolSprite = nullptr;
-  Text* remainedTime = nullptr;
   Gauge* progress = nullptr;
 
   std::array<Sprite, 2> SpriteSequnces;

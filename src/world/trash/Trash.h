@@ -9,6 +9,8 @@ class Trash final : public Component {
  public:
   static int64_t ExpectedReward();
 
+  // Appears, as a fresh piece on that floor.
+  void Litter(const EntityBound& bound);
   void OnInteract();
   // The cleaner's way: the hearts are paid without a pickup.
   void ExecuteRemove();
@@ -19,7 +21,6 @@ class Trash final : public Component {
 
  private:
   void Awake() override;
-  void OnEnable() override;
   void Despawn();
 
   SpriteRenderer* spriteRenderer = nullptr;

@@ -1,0 +1,36 @@
+#include "cats/FirstMeeting.h"
+
+#include "core/GameEventManager.h"
+#include "core/GameMain.h"
+#include "core/SoundManager.h"
+#include "data/PlayerDataManager.h"
+#include "shop/catalogue/PopupItemDetail.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/widgets/NotificationView.h"
+
+namespace {
+
+Routine Introduce(std::string key) {
+  co_await WaitUntil([] { return !PopupManager::IsAnyOpened(); });
+  if (!GamePlay().tutorialFinished) co_return;
+
+  const std::string badge = "collection_" + key;
+  auto& detail = PopupManager::Get<PopupItemDetail>();
+  SoundManager::PlaySFX("ui_sfx_positive_2");
+  detail.newKey = key;
+  detail.OnClosed.ConnectOnce(&detail, [badge] {
+    if (NotificationView::IsEnabled(badge)) NotificationView::Show("collection");
+  });
+  GameEventManager::Send(UIEvent::OPEN_DECORATION_DETAIL, key);
+  NotificationView::Show(badge);
+}
+
+}  // namespace
+
+void MeetCat(int catId) {
+  const std::string key = fmt::format("cat_{}", catId);
+  if (Player().IsCollectedCustomer(key)) return;
+  Player().AddCollection(key);
+  // Not on the cat, which may have gone home by then.
+  GameMain::Instance().StartRoutine(Introduce(key));
+}

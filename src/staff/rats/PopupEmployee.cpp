@@ -1,0 +1,37 @@
+#include "staff/rats/PopupEmployee.h"
+
+#include "core/GameMain.h"
+#include "core/SoundManager.h"
+#include "data/PlayerDataManager.h"
+#include "ui/hud/GameUIManager.h"
+
+void PopupEmployee::Build() {
+  const View craving = kit::Bubble({kit::Picture("rat_cheese", 72)}).CenteredAt(anchor::kTopRight, {30, -36});
+  const View price = kit::Words({}, theme::OneLine(theme::kHeading)).As(FIELD(cost));
+  Window("rat_hungry_title", {.width = 560, .ribbon = kit::Ribbon::Orange})
+      .Column({
+          kit::Well({kit::Picture({}, 200).As(FIELD(icon)).With({craving})}).Padding({20, 36, 20, 16}),
+          kit::Label("rat_hungry_content").As(FIELD(content)),
+          kit::ButtonWith(
+              {kit::Label("rat_feed", theme::OneLine(theme::kHeading)), kit::Picture("icon_heart", 38), price})
+              .As(FIELD(button))
+              .OnClick(this, &PopupEmployee::OnClickFeed),
+      });
+}
+
+void PopupEmployee::Open() {
+  Popup::Open();
+  icon->SetSprite(EmployeeSprite);
+  cost->SetText(N0(CostForFeed));
+}
+
+void PopupEmployee::OnClickFeed() {
+  if (!Player().TrySubCurrency(CurrencyType::Heart, CostForFeed)) {
+    GameUIManager::ShowAlert(Localized("ui_alert_need_heart"));
+    return;
+  }
+  GamePlay().employeeLastMealTime.at(ClickedEmployeeIndex) = GameMain::ServerDateTime();
+  SoundManager::PlaySFX("ui_positive");
+  GameUIManager::ShowAlert(Localized("ui_success_to_feed"));
+  OnClickClose();
+}
