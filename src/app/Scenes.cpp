@@ -1,3 +1,89 @@
 #include "app/Scenes.h"
 
-void LoadSplashScene() {}
+#include "app/PopupTemplates.h"
+#include "core/GameEventManager.h"
+#include "core/GameMain.h"
+#include "core/SoundManager.h"
+#include "core/title/FirstLoad.h"
+#include "core/title/PopupAge.h"
+#include "core/title/Splash.h"
+#include "data/PlayerDataManager.h"
+#include "data/spec/SpecDataManager.h"
+#include "server/IRVManager.h"
+#include "services/AdNetworkManager.h"
+#include "staff/rats/EmployeeController.h"
+#include "ui/hud/GameUIManager.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/widgets/NotificationView.h"
+#include "world/PropController.h"
+#include "world/Scenery.h"
+#include "world/WorldCamera.h"
+#include "world/trash/TrashController.h"
+
+// A node named after the component that it carries.
+#define ADD(parent, Class) (parent).AddChild<Class>(#Class)
+
+namespace {
+
+constexpr float kSaveWarningSeconds = 5;
+
+GameMain& AddManagers(Node& scene) {
+  ADD(scene, GameEventManager);
+  ADD(scene, SpecDataManager);
+  ADD(scene, PlayerDataManager);
+  ADD(scene, IRVManager);
+  ADD(scene, SoundManager);
+  ADD(scene, AdNetworkManager);
+  return ADD(scene, GameMain);
+}
+
+// A shade that follows the camera and covers the tallest screen.
+Node& AddFade(Node& camera) {
+  auto& shade = camera.AddChild<SpriteRenderer>("fadeSprite", "ui_blank");
+  shade.mode = DrawMode::Sliced;
+  shade.size = {Screen::kWorldWidth + 1, 3 * Screen::kWorldWidth};
+  shade.color = theme::kDim;
+  shade.node().sorting = Sorting{Layer::UI, -1};
+  shade.SetActive(false);
+  return shade.node();
+}
+
+void AddWorld(Node& world, GameMain& game) {
+  game.worldCamera = &ADD(world, WorldCamera);
+  game.mainCamera = &game.worldCamera->node();
+  game.fadeSprite = &AddFade(*game.mainCamera);
+  game.customerEntityRoot = &world.AddChild("customerEntityRoot");
+  game.fxRoot = &world.AddChild("fxRoot");
+  game.fxTouchRoot = &world.AddChild("fxTouchRoot");
+
+  ADD(world, Scenery);
+  game.propController = &ADD(world, PropController);
+  game.employeeController = &ADD(world, EmployeeController);
+  game.trashController = &ADD(world, TrashController);
+  // WIRE(dogs): game.staffController = &ADD(world, StaffController);
+  // WIRE(guests): game.specialGuestController = &ADD(world, SpecialGuestController);
+}
+
+void AddInterface(Node& scene, GameMain& game) {
+  AddPopupTemplates(ADD(scene, PopupManager));
+  auto* hud = &ADD(scene, GameUIManager);
+  game.firstLoad = &ADD(scene, FirstLoad);
+  game.age = &ADD(scene, PopupAge);
+
+  // The data and the engine know no interface, and reach it by signals.
+  PlayerDataManager::OnAlert.Connect(hud, [](const std::string& text) { GameUIManager::ShowAlert(text); });
+  PlayerDataManager::OnShowBadge.Connect(hud, [](const std::string& key) { NotificationView::Show(key); });
+  Preferences::OnWriteFailed.Connect(hud, [] { GameUIManager::ShowAlert(ToLocalizedString("save_failed"), kSaveWarningSeconds); });
+}
+
+void LoadMainScene() {
+  Node& scene = Scene::Load("Main");
+  GameMain& game = AddManagers(scene);
+  AddWorld(scene.AddChild("World"), game);
+  AddInterface(scene, game);
+  game.Launch();
+}
+
+}  // namespace
+
+void LoadSplashScene() { Scene::Load("Splash").AddChild<Splash>("Splash", LoadMainScene); }

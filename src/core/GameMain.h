@@ -105,7 +105,6 @@ class GameMain : public engine::MonoSingleton<GameMain> {
   engine::Node* fxRoot = nullptr;
   engine::Node* fxTouchRoot = nullptr;
   engine::Node* customerEntityRoot = nullptr;
-  std::vector<engine::Node*> tableRoots;
   EmployeeController* employeeController = nullptr;
   PropController* propController = nullptr;
   TrashController* trashController = nullptr;
@@ -132,6 +131,7 @@ class GameMain : public engine::MonoSingleton<GameMain> {
 
   engine::Routine ShowLoginButton();
   bool BeginLogin(std::string method);
+  void LogInWithAccount();
   void LogIn(std::string_view accountId);
   void OnSuccessToLogin();
   void OnFailedToLogin();

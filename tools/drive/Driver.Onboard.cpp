@@ -13,4 +13,27 @@ void Driver::UntilPlaying() {
   throw std::runtime_error("the world stays covered by " + (cover() ? Sight::NameOf(*cover()) : "the title"));
 }
 
-void Driver::Onboard() { throw std::runtime_error("onboard is not available yet"); }
+void Driver::PassTitle() {
+  const auto started = [] { return GameMain::initialized && !Shown("FirstLoad"); };
+  const auto asked = [] { return CanTap("FirstLoad/buttonNext") || CanTap("buttonGuest") || CanTap("inputYear"); };
+  while (WaitFor([&] { return started() || asked(); })) {
+    if (started()) return;
+    if (Shown("PopupAge/buttonConfirm")) {
+      for (const auto& [field, text] : {std::pair{"inputYear", "1990"}, {"inputMonth", "5"}, {"inputDay", "17"}}) {
+        Tap(field);
+        Type(text);
+      }
+      Tap("PopupAge/buttonConfirm");
+      if (Shown("PopupAge/buttonConfirm")) throw std::runtime_error("the age gate refuses the date");
+    } else {
+      Tap(Shown("buttonGuest") ? "buttonGuest" : "FirstLoad/buttonNext");
+    }
+    Step();
+  }
+  throw std::runtime_error("the game does not get past its title");
+}
+
+void Driver::Onboard() {
+  PassTitle();
+  // WIRE(story): tap through the tutorial
+}

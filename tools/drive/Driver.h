@@ -74,7 +74,9 @@ class Driver {
   // What knows the game, each in a file of its own.
   // Waits until the title has gone and the world takes taps.
   void UntilPlaying();
-  // Taps through whatever remains of prologue, login, age gate and tutorial.
+  // Taps through whatever remains of prologue, guest login and age gate.
+  void PassTitle();
+  // The same, and then through the tutorial.
   void Onboard();
   // Makes the one move that the screen asks for: taps a dialogue, or does what the tutorial's finger shows. When it
   // asks for nothing, waits a moment and returns false.

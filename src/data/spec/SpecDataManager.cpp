@@ -82,6 +82,12 @@ Routine SpecDataManager::AskAgainLater() {
 
 bool SpecDataManager::LoadBuiltIn() { return LoadStored(Assets::Read(kBuiltInAsset)); }
 
+std::string SpecDataManager::BuiltInText(std::string_view key) {
+  static const auto texts = StoredRecord::Read<GameSpec>(Assets::Read(kBuiltInAsset)).value_or(GameSpec()).spec_localizing;
+  const auto row = std::ranges::find(texts, key, &LocalizeSpecData::key);
+  return row == texts.end() ? std::string(key) : row->value();
+}
+
 bool SpecDataManager::LoadSpecData(GameSpec data) {
   if (data.spec_decoration.empty() || data.spec_tool.empty() || data.spec_localizing.empty() ||
       data.spec_option.empty() || data.spec_skin.empty()) {

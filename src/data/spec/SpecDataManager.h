@@ -27,6 +27,8 @@ class SpecDataManager : public engine::MonoSingleton<SpecDataManager> {
   // Puts a copy in use. False, with nothing changed, when it lacks a table, repeats a key or has a bad level slot.
   static bool LoadSpecData(GameSpec data);
   static bool LoadBuiltIn();
+  // A text of the built-in copy, for what has to be said although no copy is in use yet.
+  static std::string BuiltInText(std::string_view key);
 
   // Every row, in the table's order.
   static const std::vector<ToolSpecData>& GetToolSpecDatas() { return gameSpec.spec_tool; }

@@ -1,0 +1,89 @@
+#include "core/GameMain.h"
+#include "core/title/FirstLoad.h"
+#include "data/PlayerDataManager.h"
+#include "server/NetRequests.h"
+#include "services/AccountService.h"
+#include "services/AppEventManager.h"
+
+namespace {
+
+constexpr std::string_view kMethodKey = "last_login_method";
+// A shorter absence earns nothing.
+constexpr TimeSpan kLeastTimeAway = TimeSpan::FromSeconds(60);
+
+}  // namespace
+
+Routine GameMain::ShowLoginButton() {
+  if (!firstLoad->HideLoadingBar()) co_await WaitSeconds(FirstLoad::kBarSeconds);
+  const std::string method = Preferences::GetString(kMethodKey);
+  if (method.empty() || method == "apple_account" || method == "facebook") {
+    firstLoad->ShowLoginButtons(true);
+  } else if (method == "apple") {
+    OnClickAppleLogin();
+  } else if (method == "google") {
+    OnClickGoogleLogin();
+  } else {
+    OnClickGuestLogin();
+  }
+}
+
+bool GameMain::BeginLogin(std::string method) {
+  if (std::exchange(loginBtnLock, true)) return false;
+  firstLoad->ShowLoginButtons(false);
+  temp = std::move(method);
+  return true;
+}
+
+void GameMain::OnClickGuestLogin() {
+  if (BeginLogin("guest")) LogIn({});
+}
+
+void GameMain::OnClickGoogleLogin() {
+  if (BeginLogin("google")) LogInWithAccount();
+}
+
+void GameMain::OnClickAppleLogin() {
+  if (BeginLogin("apple")) LogInWithAccount();
+}
+
+void GameMain::LogInWithAccount() {
+  AccountService::SignIn([this](const auto& accountId) { accountId ? LogIn(*accountId) : OnFailedToLogin(); });
+}
+
+void GameMain::LogIn(std::string_view accountId) {
+  NetworkManager::Instance().InitializeNetwork([this] { OnSuccessToLogin(); }, [this] { OnFailedToLogin(); }, accountId);
+}
+
+void GameMain::OnSuccessToLogin() {
+  Preferences::SetString(kMethodKey, temp);
+  loginBtnLock = false;
+  loginFinished = true;
+}
+
+void GameMain::OnFailedToLogin() {
+  // Unlocked first, because a stored method is tried again in the routine's very first step.
+  loginBtnLock = false;
+  loginFinished = false;
+  StartRoutine(ShowLoginButton());
+}
+
+void GameMain::OnApplicationPause(bool paused) {
+  if (initialized) paused ? AppEventManager::LoseFocusFisrtTime() : Resume();
+}
+
+void GameMain::Resume() {
+  NetRequsetResume::Post([this](const auto& reply) {
+    // A reply without the time would set the clock back to 1970.
+    if (reply && reply->timeStamp > 0) OnHandleUpdateServerTime(*reply);
+  });
+}
+
+void GameMain::OnHandleUpdateServerTime(const ResPacketResume& reply) {
+  const TimeSpan away = DateTime::FromUnixMilliseconds(reply.timeStamp) - ServerDateTime();
+  serverTime = reply.timeStamp;
+  if (away > kLeastTimeAway) {
+    Player().SetLastLogin(serverTime);
+    Player().AddTimeAwayIncome(away);
+  }
+  CheckNewDay();
+}

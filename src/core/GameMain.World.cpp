@@ -1,0 +1,76 @@
+// Where the world's controllers meet: the events that the controller answers, and the seating of cats.
+
+#include "cats/Customer.h"
+#include "cats/CustomerSpawner.h"
+#include "cats/WatingSystem.h"
+#include "core/GameEventManager.h"
+#include "core/GameMain.h"
+#include "data/spec/Options.h"
+#include "staff/rats/EmployeeController.h"
+#include "ui/popup/PopupManager.h"
+#include "world/Table.h"
+#include "world/trash/TrashController.h"
+
+namespace {
+constexpr int kTableCount = 6;
+}
+
+void GameMain::BuildTables() {
+  for (int id = 1; id <= kTableCount; ++id) tables.push_back(std::make_shared<Table>(id));
+  watingSystem = std::make_shared<WatingSystem>([this] { return IsCustomerEnterAble(); },
+                                                [this](Customer& customer) { OnEnterCustomer(customer); });
+}
+
+void GameMain::RegisterEvents() {
+  GameEventManager::Listen(WorldEvent::SPAWN_CUSTOMER, this, &GameMain::OnEventSpawnCustomer);
+  GameEventManager::Listen(UIEvent::ENROLL_LOGIN_BONUS, this, &GameMain::OnEnrollLoginBonus);
+  GameEventManager::Listen(UIEvent::OPEN_RATING, this, [] { PopupManager::OpenPopup(Popup::Type::Ratings); });
+  GameEventManager::Listen(WorldEvent::UPDATE_TOOLS, this, [this] { watingSystem->UpdateNoti(); });
+}
+
+void GameMain::OnEventSpawnCustomer(const std::string& option) {
+  if (Customer* customer = customerSpawner->SpawnCustomer(option)) watingSystem->Add(*customer);
+}
+
+void GameMain::OnEnrollLoginBonus(const std::string& staffIndex) {
+  const Moment due = ServerDateTime().AddSeconds(Option("INTERVAL_PURCHASE_STAFF"));
+  Preferences::SetString("staff_login_bonus_" + staffIndex, due.ToString());
+  const std::optional<int> staff = ParseInt(staffIndex);
+  if (!staff) return;
+  // WIRE(dogs): PopupManager::Get<PopupStaff>().Init(*staff);
+  PopupManager::OpenPopup(Popup::Type::Staff);
+}
+
+Table* GameMain::GetRandomTable() const {
+  std::vector<Table*> free;
+  for (const auto& table : tables) {
+    if (!table->InUse && table->IsUseAble()) free.push_back(table.get());
+  }
+  return free.empty() ? nullptr : Random::Pick(free);
+}
+
+bool GameMain::IsCustomerEnterAble() const { return GetRandomTable() != nullptr; }
+
+void GameMain::OnEnterCustomer(Customer& customer) {
+  if (Table* table = GetRandomTable()) customer.SetTable(*table);
+}
+
+void GameMain::CreateTool(Customer& customer) { employeeController->CreateTool(customer); }
+void GameMain::OnCustomerExit(Customer& customer) { watingSystem->Exit(customer); }
+void GameMain::DespawnCustomer(Customer& customer) { CustomerSpawner::Despawn(customer); }
+std::vector<Customer*> GameMain::GetInClassCustomers() const { return watingSystem->inClassCustomerList; }
+void GameMain::SpawnTrash(std::string_view where) { trashController->Spawn(where); }
+
+void GameMain::UpdateWaitingSystem() {
+  if (watingSystem) watingSystem->UpdateSystem();
+}
+
+void GameMain::StartFlowerBedFever() {
+  flowerBedRoutine.Stop();
+  flowerBedRoutine = StartRoutine(CustomerSpawner::StartFlowerBedSpawnBoost());
+}
+
+SpecialGuestModel* GameMain::GetSpecialGuestModel(std::string_view /*id*/) const {
+  // WIRE(guests): return specialGuestController->GetSpecialGuestModel(id);
+  return nullptr;
+}
