@@ -88,7 +88,7 @@ void GameMain::StartGame() {
   }
   StartDueLoginBonuses();
   RefundRetiredStaffLevels();
-  GameUIManager::CheckPost();
+  Hud().CheckPost();
   AnnounceNewVersion();
 }
 

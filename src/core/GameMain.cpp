@@ -82,7 +82,7 @@ Routine GameMain::PlayPrologue() {
 
 void GameMain::InitializeManagers() {
   PeriodicEventManager::Init();
-  GameUIManager::Instance().Initialize();
+  Hud().Initialize();
   PopupManager::Instance().Initialize();
 
   customerSpawner = std::make_shared<CustomerSpawner>();

@@ -3,6 +3,8 @@
 #include "core/GameMain.h"
 #include "core/Prelude.h"
 #include "data/PlayerDataManager.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/popup/PopupReward.h"
 
 namespace {
 
@@ -40,7 +42,11 @@ std::array<PeriodicEvent, 6> CalendarOf(int year) {
 
 void PeriodicEvent::RewardSeasonalPoint(int64_t rewardAmount) {
   Player().AddCurrency(CurrencyType::SeasonalPoint, rewardAmount);
-  // WIRE(shell): PopupReward::Show
+  auto& window = PopupManager::Get<PopupReward>().SetImage(PeriodicEventManager::GetPerodicQuestRewardSprite());
+  // Without an event the points have no name, and the last reward's line must not stay.
+  const std::string_view key = CurrentSeason().rewardKey;
+  window.SetContent(key.empty() ? std::string() : Localized("popup_reward_content", Localized(key, N0(rewardAmount))));
+  PopupManager::OpenPopup(Popup::Type::Reward);
 }
 
 void PeriodicEventManager::Init() {
