@@ -40,7 +40,7 @@ GameMain& AddManagers(Node& scene) {
 // A shade that follows the camera and covers the tallest screen.
 Node& AddFade(Node& camera) {
   auto& shade = camera.AddChild<SpriteRenderer>("fadeSprite", "ui_blank");
-  shade.mode = DrawMode::Sliced;
+  shade.mode = DrawMode::Stretched;
   shade.size = {Screen::kWorldWidth + 1, 3 * Screen::kWorldWidth};
   shade.color = theme::kDim;
   shade.node().sorting = Sorting{Layer::UI, -1};

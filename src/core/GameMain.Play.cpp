@@ -7,6 +7,7 @@
 #include "core/Prelude.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
+#include "ui/hud/CurrencyEffects.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/widgets/NotificationView.h"
 #include "world/pickups/DroppedCurrency.h"
@@ -68,7 +69,7 @@ void PayHeartIncome() {
   const int64_t hearts = Player().HeartAcq();
   if (hearts <= 0) return;
   Player().AddCurrency(CurrencyType::Heart, hearts);
-  GameUIManager::ShowHeartIncome(hearts);
+  if (Hud().CurrencyCanvas->Enabled()) CurrencyTextUIEffect::Show(hearts, Hud().heartUITarget->WorldPosition());
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#include "backend/Operator.h"
+#include "core/GameMain.h"
+#include "data/StoredRecord.h"
+#include "data/spec/GameSpec.h"
+#include "engine/base/Assets.h"
+#include "server/NetworkManager.h"
+#include "services/AdNetworkManager.h"
+#include "support/Scenario.h"
+#include "support/ScriptedServer.h"
+#include "support/ServerProcess.h"
+
+namespace {
+
+class StartUpScenario : public Scenario {
+ protected:
+  std::filesystem::path Database() const { return serverFolder.path() / "server.db"; }
+
+  void UseSeparateServer() { options.game.server = server.emplace(Database()).BaseUrl(); }
+
+  void PublishRequiredVersion(float version) {
+    GameSpec spec = StoredRecord::Read<GameSpec>(Assets::Read("local_spec")).value();
+    std::ranges::find(spec.spec_option, "FORCE_UPDATE_VERSION", &OptionSpecData::option_key)->option_value = version;
+    backend::Operator::PublishBalance(Database(), GameConfiguration::LocalSpecVersion + 1, ToJson(spec));
+  }
+
+  void StartPastPrologue() {
+    options.prepare = [] { Preferences::SetInt("prologue", 1); };
+    Start();
+  }
+
+  void Fill(std::string_view field, std::string text) {
+    Tap(field);
+    Type(std::move(text));
+  }
+
+  TemporaryFolder serverFolder;
+  std::optional<ServerProcess> server;
+};
+
+TEST_F(StartUpScenario, AFirstRunGoesThroughPrologueLoginAndAgeGate) {
+  Start();
+  for (int page = 1; page <= 5; ++page) {
+    Until(Format("prologue_{0}", page));
+    EXPECT_EQ(Preferences::GetInt("prologue"), 0);
+    Tap("FirstLoad/buttonNext");
+  }
+  Until("buttonGuest");
+  EXPECT_EQ(TextOf("versionText"), "version 10801");
+  EXPECT_EQ(PlayerDataManager::UID, 0);
+  Tap("buttonGuest");
+
+  Until("inputYear");
+  EXPECT_EQ(Preferences::GetString("last_login_method"), "guest");
+  Tap("buttonPrivacy");
+  EXPECT_EQ(driver().openedLinks(), std::vector{GameConfiguration::GlobalSetting::PrivacyURL});
+  Fill("inputYear", "2012");
+  Fill("inputMonth", "12");
+  Tap("PopupAge/buttonConfirm");
+  Wait(1);
+  EXPECT_FALSE(PlayerDataManager::Initialized) << "without a day";
+  Fill("inputDay", "31");
+  Tap("PopupAge/buttonConfirm");
+
+  UntilGone("FirstLoad");
+  EXPECT_TRUE(GameMain::initialized && PlayerData::IsFirstLogin && AdNetworkManager::IsSdkInitialized());
+  EXPECT_EQ(Preferences::GetInt("age"), 14);
+  bool granted = false;
+  AdNetworkManager::OnClickRewardAdButton("penguin", [&](bool rewarded) { granted = rewarded; });
+  EXPECT_TRUE(granted);
+  EXPECT_FALSE(AdNetworkManager::Instance().adNetwork.ageRestricted);
+  Wait(3);
+  EXPECT_FALSE(Preferences::HasKey("playerdata")) << "nothing is saved during the tutorial";
+}
+
+TEST_F(StartUpScenario, ASecondStartFindsTheSameAccountOnASeparateServerWithoutATap) {
+  UseSeparateServer();
+  Earlier([&] {
+    Start();
+    Until("prologue_1");
+    Tap("FirstLoad/buttonNext");
+    Wait(1);
+    Tap("FirstLoad/buttonSkip");
+    Until("buttonAccount");
+    Tap("buttonAccount");
+    driver().PassTitle();
+    GamePlay().tutorialFinished = true;
+    Player().playerData.jewel = 777;
+    GameMain::Save(true);
+    Wait(1);
+    Preferences::DeleteKey("playerdata");
+  });
+  StartAgain(10);
+  EXPECT_EQ(Preferences::GetString("last_login_method"), "google");
+  EXPECT_FALSE(PlayerData::IsFirstLogin);
+  EXPECT_EQ(Player().Jewel(), 777);
+}
+
+TEST_F(StartUpScenario, AMethodWithoutASignInOffersTheButtons) {
+  options.prepare = [] { SavedGame::Install([](PlayerData&) { Preferences::SetString("last_login_method", "facebook"); }); };
+  Start();
+  Until("buttonGuest");
+  EXPECT_FALSE(GameMain::initialized);
+}
+
+TEST_F(StartUpScenario, AFailedLoginWithAStoredMethodIsTriedAgain) {
+  ScriptedServer scripted;
+  scripted.Answer("spec/getSpecVersion", R"({"spec_version":[{"spec_key":"all","version":1}]})");
+  options.game.server = GameConfiguration::GlobalSetting::URL;
+  options.prepare = [] { SavedGame::Install(); };
+  Start();
+  Until([&] { return scripted.Requests("login").size() >= 3; });
+  scripted.Answer("login", R"({"token":"t","uid":5,"timeStamp":1782907200000})");
+  Until([] { return PlayerDataManager::UID == 5; });
+}
+
+TEST_F(StartUpScenario, ARequiredUpdateStopsBeforeTheLogin) {
+  UseSeparateServer();
+  PublishRequiredVersion(GameConfiguration::AppVersion + 1);
+  StartPastPrologue();
+  Until("popupForceUpdate");
+  Wait(5);
+  EXPECT_FALSE(Shown("buttonGuest") || Shown("inputYear") || PlayerDataManager::Initialized);
+  Tap("popupForceUpdate/buttonQuit");
+  EXPECT_TRUE(Loop::Quitting());
+}
+
+TEST_F(StartUpScenario, AServerThatNeverAnswersShowsAWordedPanel) {
+  UseSeparateServer();
+  server.reset();
+  StartPastPrologue();
+  Until("popupNetworkLost");
+  EXPECT_EQ(TextOf("popupNetworkLost/heading"), "No connection");
+  Tap("popupNetworkLost/buttonQuit");
+  EXPECT_TRUE(Loop::Quitting());
+}
+
+}  // namespace
