@@ -9,6 +9,8 @@
 #include "core/title/Splash.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/SpecDataManager.h"
+#include "progression/dialogue/DialogueModel.h"
+#include "progression/tutorial/TutorialModel.h"
 #include "server/IRVManager.h"
 #include "services/AdNetworkManager.h"
 #include "staff/rats/EmployeeController.h"
@@ -67,13 +69,16 @@ void AddWorld(Node& world, GameMain& game) {
 void AddInterface(Node& scene, GameMain& game) {
   AddPopupTemplates(ADD(scene, PopupManager));
   auto* hud = &ADD(scene, GameUIManager);
+  ADD(scene, DialogueModel);
+  ADD(scene, TutorialModel);
   game.firstLoad = &ADD(scene, FirstLoad);
   game.age = &ADD(scene, PopupAge);
 
   // The data and the engine know no interface, and reach it by signals.
   PlayerDataManager::OnAlert.Connect(hud, [](const std::string& text) { GameUIManager::ShowAlert(text); });
   PlayerDataManager::OnShowBadge.Connect(hud, [](const std::string& key) { NotificationView::Show(key); });
-  Preferences::OnWriteFailed.Connect(hud, [] { GameUIManager::ShowAlert(ToLocalizedString("save_failed"), kSaveWarningSeconds); });
+  Preferences::OnWriteFailed.Connect(
+      hud, [] { GameUIManager::ShowAlert(ToLocalizedString("save_failed"), kSaveWarningSeconds); });
 }
 
 void LoadMainScene() {

@@ -51,7 +51,8 @@ void GameMain::LogInWithAccount() {
 }
 
 void GameMain::LogIn(std::string_view accountId) {
-  NetworkManager::Instance().InitializeNetwork([this] { OnSuccessToLogin(); }, [this] { OnFailedToLogin(); }, accountId);
+  NetworkManager::Instance().InitializeNetwork([this] { OnSuccessToLogin(); }, [this] { OnFailedToLogin(); },
+                                               accountId);
 }
 
 void GameMain::OnSuccessToLogin() {

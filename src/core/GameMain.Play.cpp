@@ -1,9 +1,9 @@
 // The start of the game proper, and the timed routines that drive it from then on.
 
+#include "core/GameMain.h"
 #include "cats/WatingSystem.h"
 #include "core/GameConfiguration.h"
 #include "core/GameEventManager.h"
-#include "core/GameMain.h"
 #include "core/Prelude.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
@@ -99,7 +99,8 @@ Routine GameMain::SpawnCustomer() {
     co_await WaitRealSeconds(kCatchUpGapSeconds);
   }
   for (;;) {
-    co_await WaitRealSeconds(Random::Range(Option("CUSTOMER_SPAWN_INTERVAL_MIN"), Option("CUSTOMER_SPAWN_INTERVAL_MAX")));
+    co_await WaitRealSeconds(
+        Random::Range(Option("CUSTOMER_SPAWN_INTERVAL_MIN"), Option("CUSTOMER_SPAWN_INTERVAL_MAX")));
     if (watingSystem->IsAutoSpawnAble()) OnEventSpawnCustomer({});
   }
 }

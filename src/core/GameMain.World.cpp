@@ -1,10 +1,10 @@
 // Where the world's controllers meet: the events that the controller answers, and the seating of cats.
 
+#include "core/GameMain.h"
 #include "cats/Customer.h"
 #include "cats/CustomerSpawner.h"
 #include "cats/WatingSystem.h"
 #include "core/GameEventManager.h"
-#include "core/GameMain.h"
 #include "data/spec/Options.h"
 #include "staff/rats/EmployeeController.h"
 #include "ui/popup/PopupManager.h"

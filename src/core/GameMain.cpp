@@ -31,7 +31,8 @@ void GameMain::Launch() {
 }
 
 Routine GameMain::InitializeGame() {
-  if (const auto event = PeriodicEventManager::GetLocalPeriodicEventType()) firstLoad->InitBaackground(event->eventType);
+  if (const auto event = PeriodicEventManager::GetLocalPeriodicEventType())
+    firstLoad->InitBaackground(event->eventType);
   SpecDataManager::Instance().Initialize();
   co_await WaitUntil([] { return SpecDataManager::Initialized; });
   if (Preferences::GetInt("prologue") == 0) co_await PlayPrologue();

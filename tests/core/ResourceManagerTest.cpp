@@ -28,6 +28,7 @@ TEST(ResourceManager, EveryRowHasItsPictureAndStrangersHaveNone) {
   }
   EXPECT_EQ(GetTalkerSprite("penguin").Name(), "specialguest08_00");
   EXPECT_EQ(GetTalkerSprite("staff_name_14").Name(), "dog14_01");
-  for (const char* key : {"", "staff_name_0", "staff_name_15", "staff_name_x"}) EXPECT_FALSE(GetTalkerSprite(key)) << key;
+  for (const char* key : {"", "staff_name_0", "staff_name_15", "staff_name_x"})
+    EXPECT_FALSE(GetTalkerSprite(key)) << key;
   for (const int id : {-1, 0, 7}) EXPECT_FALSE(GetPostBoxItemSprite(static_cast<ePostId>(id))) << id;
 }

@@ -96,7 +96,9 @@ TEST_F(StartUpScenario, ASecondStartFindsTheSameAccountOnASeparateServerWithoutA
 }
 
 TEST_F(StartUpScenario, AMethodWithoutASignInOffersTheButtons) {
-  options.prepare = [] { SavedGame::Install([](PlayerData&) { Preferences::SetString("last_login_method", "facebook"); }); };
+  options.prepare = [] {
+    SavedGame::Install([](PlayerData&) { Preferences::SetString("last_login_method", "facebook"); });
+  };
   Start();
   Until("buttonGuest");
   EXPECT_FALSE(GameMain::initialized);

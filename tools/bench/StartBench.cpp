@@ -19,7 +19,8 @@ void FirstFrame(benchmark::State& state) {
     const auto launch = std::chrono::steady_clock::now();
     FILE* answers = popen(command.c_str(), "r");
     char answer[256] = {};
-    const bool drawn = answers && std::fgets(answer, sizeof answer, answers) && std::string_view(answer).starts_with(R"({"ok":true)");
+    const bool drawn =
+        answers && std::fgets(answer, sizeof answer, answers) && std::string_view(answer).starts_with(R"({"ok":true)");
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - launch).count());
     if (answers) pclose(answers);
     if (!drawn) return state.SkipWithError("the driver drew no frame");

@@ -1,5 +1,5 @@
-#include "core/SoundManager.h"
 #include "core/title/FirstLoad.h"
+#include "core/SoundManager.h"
 #include "core/title/PrologueImage.h"
 #include "ui/kit/Kit.h"
 
@@ -18,7 +18,10 @@ View Page(int number) {
   return View().Named(name).Fill().Hidden().With({
       kit::Picture(name).CenteredAt(anchor::kCenter, {0, 170}).Add<PrologueImage>(),
       kit::Row(dots).CenteredAt(anchor::kCenter, {0, -170}),
-      kit::Label(name, theme::Sized(theme::kBody, 30)).Size(600, 250).CenteredAt(anchor::kCenter, {0, -320}).Add<PrologueImage>(0.5f),
+      kit::Label(name, theme::Sized(theme::kBody, 30))
+          .Size(600, 250)
+          .CenteredAt(anchor::kCenter, {0, -320})
+          .Add<PrologueImage>(0.5f),
   });
 }
 
@@ -27,11 +30,16 @@ View Page(int number) {
 View FirstLoad::Prologue() {
   const View root = View().Background("ui_blank", theme::kCream).As(FIELD(prologueRoot)).Fill().Hidden();
   for (int number = 1; number <= kPageCount; ++number) prologuePages.push_back(&Page(number).Into(root.node()).node());
-  const View prompt = kit::Row({kit::Label("prologue_next", theme::Colored(theme::kBody, theme::kSoftInk)), kit::Picture("ui_next")});
+  const View prompt =
+      kit::Row({kit::Label("prologue_next", theme::Colored(theme::kBody, theme::kSoftInk)), kit::Picture("ui_next")});
   return root.With({
       prompt.As(FIELD(touchNext)).CenteredAt(anchor::kCenter, {0, -530}),
       View().Named("buttonNext").Fill().OnClick(this, &FirstLoad::OnClickNext),
-      kit::Button("prologue_skip", kit::Quiet).Bind(skip).Named("buttonSkip").Width(190).At(anchor::kTopRight, {-28, -28})
+      kit::Button("prologue_skip", kit::Quiet)
+          .Bind(skip)
+          .Named("buttonSkip")
+          .Width(190)
+          .At(anchor::kTopRight, {-28, -28})
           .OnClick(this, &FirstLoad::OnClickSkip),
   });
 }

@@ -22,13 +22,18 @@ std::string PanelText(std::string_view key) {
 }
 
 // The Director with bad news, and the one button that is left.
-Node& ShowQuitPanel(Component& owner, std::string name, Sprite sign, std::string_view headingKey, std::string_view textKey) {
-  const View frame = kit::Frame({}, {.width = 560}).Column({
-      kit::Well({kit::Row({kit::Picture("dog00_00", 150), kit::Picture(sign, 96)}).Justified(Align::Center)}),
-      kit::Words(PanelText(headingKey), theme::Sized(theme::kHeading, 32)).Named("heading"),
-      kit::Words(PanelText(textKey)).Named("content"),
-      kit::ButtonWith({kit::Words(PanelText("title_quit"), theme::kHeading)}).Named("buttonQuit").OnClick(&owner, Loop::Quit),
-  });
+Node& ShowQuitPanel(Component& owner, std::string name, Sprite sign, std::string_view headingKey,
+                    std::string_view textKey) {
+  const View frame =
+      kit::Frame({}, {.width = 560})
+          .Column({
+              kit::Well({kit::Row({kit::Picture("dog00_00", 150), kit::Picture(sign, 96)}).Justified(Align::Center)}),
+              kit::Words(PanelText(headingKey), theme::Sized(theme::kHeading, 32)).Named("heading"),
+              kit::Words(PanelText(textKey)).Named("content"),
+              kit::ButtonWith({kit::Words(PanelText("title_quit"), theme::kHeading)})
+                  .Named("buttonQuit")
+                  .OnClick(&owner, Loop::Quit),
+          });
   tween::PopIn(frame.node(), 0.1f);
   return kit::Dim().Named(std::move(name)).With({frame}).Into(owner.node()).node();
 }
@@ -45,7 +50,8 @@ void FirstLoad::Awake() {
       LoadingBar(),
       LoginButtons(),
       kit::Words(fmt::format("version {}", GameConfiguration::AppVersion), versionStyle)
-          .Named("versionText").At(anchor::kBottomRight, {-16, 12}),
+          .Named("versionText")
+          .At(anchor::kBottomRight, {-16, 12}),
       Prologue(),
   });
   title->alpha = 0;
@@ -55,18 +61,29 @@ void FirstLoad::Awake() {
 View FirstLoad::LoadingBar() {
   constexpr float kRim = 8;
   const View fill = View().Background("ui_pill", theme::kCoral).As(FIELD(bar)).Size(kFullBar.y, kFullBar.y);
-  return View().Background("ui_pill_outlined").As(FIELD(barRoot))
+  return View()
+      .Background("ui_pill_outlined")
+      .As(FIELD(barRoot))
       .Size(kFullBar.x + 2 * kRim, kFullBar.y + 2 * kRim)
       .CenteredAt(anchor::kCenter, {0, -480})
-      .With({fill.At(anchor::kLeft, {kRim, 0}).With({kit::Picture("icon_foot", 58).CenteredAt(anchor::kRight, {-14, 2})})});
+      .With({fill.At(anchor::kLeft, {kRim, 0})
+                 .With({kit::Picture("icon_foot", 58).CenteredAt(anchor::kRight, {-14, 2})})});
 }
 
 View FirstLoad::LoginButtons() {
   GameMain* game = &GameMain::Instance();
   return kit::Column({
-      kit::IconButton("icon_foot", "login_guest").Named("buttonGuest").OnClick(game, &GameMain::OnClickGuestLogin),
-      kit::IconButton("icon_person", "login_account", kit::Cream).Named("buttonAccount").OnClick(game, &GameMain::OnClickGoogleLogin),
-  }).As(FIELD(loginButtons)).Width(440).CenteredAt(anchor::kCenter, {0, -470}).Hidden();
+                         kit::IconButton("icon_foot", "login_guest")
+                             .Named("buttonGuest")
+                             .OnClick(game, &GameMain::OnClickGuestLogin),
+                         kit::IconButton("icon_person", "login_account", kit::Cream)
+                             .Named("buttonAccount")
+                             .OnClick(game, &GameMain::OnClickGoogleLogin),
+                     })
+      .As(FIELD(loginButtons))
+      .Width(440)
+      .CenteredAt(anchor::kCenter, {0, -470})
+      .Hidden();
 }
 
 void FirstLoad::Start() {
@@ -115,9 +132,11 @@ void FirstLoad::ShowLoginButtons(bool show) {
 
 void FirstLoad::NetStatusChanged(IRVManager::Status status) {
   if (status != IRVManager::Status::Error || popupNetworkLost || !ActiveAndEnabled()) return;
-  popupNetworkLost = &ShowQuitPanel(*this, "popupNetworkLost", "icon_wifi_off", "title_lost_heading", "title_lost_content");
+  popupNetworkLost =
+      &ShowQuitPanel(*this, "popupNetworkLost", "icon_wifi_off", "title_lost_heading", "title_lost_content");
 }
 
 void FirstLoad::OnForceUpdate() {
-  popupForceUpdate = &ShowQuitPanel(*this, "popupForceUpdate", "icon_gift", "title_update_heading", "title_update_content");
+  popupForceUpdate =
+      &ShowQuitPanel(*this, "popupForceUpdate", "icon_gift", "title_update_heading", "title_update_content");
 }

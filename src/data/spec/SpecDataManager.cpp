@@ -83,7 +83,8 @@ Routine SpecDataManager::AskAgainLater() {
 bool SpecDataManager::LoadBuiltIn() { return LoadStored(Assets::Read(kBuiltInAsset)); }
 
 std::string SpecDataManager::BuiltInText(std::string_view key) {
-  static const auto texts = StoredRecord::Read<GameSpec>(Assets::Read(kBuiltInAsset)).value_or(GameSpec()).spec_localizing;
+  static const auto texts =
+      StoredRecord::Read<GameSpec>(Assets::Read(kBuiltInAsset)).value_or(GameSpec()).spec_localizing;
   const auto row = std::ranges::find(texts, key, &LocalizeSpecData::key);
   return row == texts.end() ? std::string(key) : row->value();
 }
