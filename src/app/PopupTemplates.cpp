@@ -3,6 +3,7 @@
 #include "progression/dialogue/PopupDialogue.h"
 #include "shop/catalogue/PopupItemDetail.h"
 #include "shop/catalogue/PopupOrder.h"
+#include "shop/collection/PopupBackpack.h"
 #include "shop/collection/PopupCollection.h"
 #include "staff/rats/PopupEmployee.h"
 #include "ui/popup/PopupCommon.h"
@@ -16,6 +17,7 @@ void AddPopupTemplates(PopupManager& manager) {
   ADD(PopupOrder);
   ADD(PopupItemDetail);
   ADD(PopupCollection);
+  ADD(PopupBackpack);
   ADD(PopupCommon);
   ADD(PopupAsk);
   ADD(PopupReward);

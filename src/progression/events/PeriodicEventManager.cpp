@@ -71,3 +71,12 @@ CommonResource PeriodicEventManager::GetEventCurrencySpriteType() { return Curre
 Sprite PeriodicEventManager::GetPerodicQuestRewardSprite() {
   return CurrentEnabledEvent ? ResourceManager::Common(GetEventCurrencySpriteType()) : Sprite("icon_event");
 }
+
+bool PeriodicEventManager::IsRunning(int eventType) {
+  return IsPeroidicEventEnabled() && static_cast<int>(GetPeriodicEventType()->eventType) == eventType;
+}
+
+Sprite PeriodicEventManager::CurrencyIconOf(int eventType) {
+  const bool known = eventType > 0 && eventType < std::ssize(kSeasons);
+  return known ? ResourceManager::Common(kSeasons[eventType].currency) : Sprite("icon_event");
+}

@@ -32,6 +32,9 @@ class PeriodicEventManager {
   static std::optional<PeriodicEvent> GetLocalPeriodicEventType();
   // An event is on and the tutorial is finished.
   static bool IsPeroidicEventEnabled();
+  // For the `event_type` of a balance row: whether its goods are on sale, and the icon of their price.
+  static bool IsRunning(int eventType);
+  static engine::Sprite CurrencyIconOf(int eventType);
 
   // These follow the event of this run.
   static PeriodicEvent::EventType CurrentType() { return CurrentEnabledEvent.value_or(PeriodicEvent()).eventType; }

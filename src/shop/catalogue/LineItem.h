@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "data/CurrencyType.h"
 
 class Gauge;
 class NotificationView;
@@ -19,6 +20,11 @@ class LineItem final : public Component {
  public:
   enum class eItemType { None, Tools, Staffs, Decorations, Customers };
 
+  struct Cost {
+    CurrencyType currency = CurrencyType::Heart;
+    int amount = 0;
+  };
+
   static constexpr float kHeight = 217;
 
   // Each binds the card to a balance row, and names its node after its key: "8_1_2", "tool_8", "staff_3", "cat_3".
@@ -33,6 +39,7 @@ class LineItem final : public Component {
 
   // The card entered under a key, or null.
   static LineItem* Find(std::string_view key);
+  static void ShowAsSilhouette(Image& picture, bool silhouette);
 
   const std::string& Key() const { return key; }
   // As the save knows the thing: "8_1", "8", "3", "cat_3". Index is a decoration's level.
@@ -42,10 +49,13 @@ class LineItem final : public Component {
   // Got through an advert instead of paid for.
   bool IsAdItem() const;
   Sprite Icon() const { return itemIcon->sprite(); }
-  float IconSize() const;
   std::string Name() const;
   std::string Desc() const;
-  // What getting it costs, as it is shown.
+  // Bought, hired or met.
+  bool IsOwned() const;
+  // False for a dog that waits for a place to be opened.
+  bool IsForSale() const;
+  Cost Price() const;
   Sprite PriceIcon() const;
   std::string PriceText() const;
 
@@ -65,12 +75,10 @@ class LineItem final : public Component {
 
  private:
   void Awake() override;
-  void Bind(eItemType type, std::string rowKey, std::string ownId, Sprite icon, float iconEdge);
-  void UpdateGauge(float amount);
+  void Bind(eItemType type, std::string rowKey, std::string ownId, Sprite icon);
   void ShowState(std::string_view textKey, Color color);
-  bool IsOwned() const;
-  bool IsSelected() const;
-  bool WaitsForPlace() const;
+  template <class Read>
+  std::string VisitSpec(Read read) const;
 
   std::string key;
   std::string id;

@@ -15,8 +15,6 @@ class PopupItemDetail final : public PopupOf<Popup::Type::OrderDetail> {
   PopupItemDetail& SetItem(LineItem& row);
   void Open() override;
   void UpdateView();
-  // Leaves only the outline of a cat that has not been met.
-  void SetHide(bool hide);
 
   // After every purchase, hire and change of decoration. A purchase or a hire then drops its handlers.
   Signal<> OnEventPositive;
@@ -37,19 +35,23 @@ class PopupItemDetail final : public PopupOf<Popup::Type::OrderDetail> {
 
   // ---- The frame, and what all purchases share (PopupItemDetail.cpp)
   void Build() override;
+  void Update() override;
   View Stage();
   View MainButton();
   void ShowNewTitle();
   void SetContents();
+  void SetHide(bool hide);
   void SetLevel(int level);
   void SetButton(const Action& action);
   void SetCost(Sprite icon, const std::string& cost);
-  void SetPurchaseButton(std::string_view titleKey);
-  void OnEventPurchase();
+  void SetPurchaseButton(std::string_view titleKey, void (PopupItemDetail::*purchase)());
+  // Tells the player why not, and answers false.
+  static bool Refuse(std::string_view textKey);
   bool CheckFootPrints(int needFoot);
   void CheckFootPrintTutorial();
   static bool PayHearts(int64_t amount);
-  void AfterAdvert(std::string_view placement, void (PopupItemDetail::*grant)());
+  // Takes the card's price or shows its advert, and then hands the goods over.
+  void Purchase(std::string_view advertPlacement, void (PopupItemDetail::*grant)());
   void EndPurchase();
   void CloseWithCatalogue();
 
@@ -62,7 +64,6 @@ class PopupItemDetail final : public PopupOf<Popup::Type::OrderDetail> {
   // ---- PopupItemDetail.Decorations.cpp
   void SetDecorationContents();
   void PurchaseDecoration();
-  bool PayForDecoration();
   void GrantDecoration();
   void StartDialogueAfterPurchase();
   void OnClickChangeProp();
@@ -76,6 +77,7 @@ class PopupItemDetail final : public PopupOf<Popup::Type::OrderDetail> {
   void GrantStaff();
   void OnEventLevelUpStaff();
   void CheckShare();
+  void OnShared();
   void CheckGarden();
   void CheckBeach();
 

@@ -22,8 +22,10 @@ class PopupOrder final : public PopupOf<Popup::Type::Order> {
   enum Place { kHall, kLab, kGarden, kBeach, kPlaceCount };
 
   void Build() override;
+  View KindTabs();
   View PlaceTabs();
   void FollowCamera();
+  void ResetForTutorial();
   void UpdateTabs();
   static bool IsLocked(int place);
   static void ShowClam(bool show);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/popup/Popup.h"
+
+class ItemSlot;
+
+// The Backpack: how many of each crop and seafood the player holds, and where they come from.
+class PopupBackpack final : public PopupOf<Popup::Type::Backpack> {
+ public:
+  void Open() override;
+  void UpdateView();
+
+ private:
+  void Build() override;
+  View Pocket(std::string_view titleKey, int firstItem, int lastItem, View help);
+  View HelpButton(std::string name, std::string dialogue);
+
+  std::vector<ItemSlot*> itemSlots;
+};

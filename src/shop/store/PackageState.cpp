@@ -1,0 +1,90 @@
+#include "shop/store/PackageState.h"
+
+#include "data/spec/GameSpec.h"
+#include "progression/events/PeriodicEventManager.h"
+#include "shop/catalogue/DescList.h"
+#include "ui/hud/GameUIManager.h"
+#include "ui/kit/Kit.h"
+
+namespace {
+
+View Foot(View view) { return view.Height(0).Span(anchor::kBottomLeft, anchor::kBottomRight, {12, -74, 12, 10}); }
+
+View BuyButton() {
+  Image* icon = nullptr;
+  Text* price = nullptr;
+  const View button = kit::ButtonWith({kit::Picture({}, 30).Bind(icon), kit::Label({}, theme::kNumber).Bind(price)});
+  return button.Add<PriceTag>(*icon, *price);
+}
+
+}  // namespace
+
+void PackageState::Awake() {
+  const View lock = View()
+                        .Background("ui_round", theme::kInk.WithAlpha(0.3f))
+                        .With({kit::Picture("icon_lock", 48).At(anchor::kTopRight, {-8, -8})});
+  const View info = kit::Stack({kit::Picture("icon_question", 36)}).Size(70, 70).At(anchor::kTopRight, {-2, -2});
+  const View bonuses = kit::Column({View().Add<DescList>().Bind(specDesc)}).Background("ui_outlined", theme::kCream);
+  View(node()).With({
+      View()
+          .Background("ui_outline")
+          .Fill()
+          .With({kit::Picture("icon_check", 38).At(anchor::kTopLeft, {18, -18})})
+          .As(FIELD(rectEquipped)),
+      kit::Pressable(lock)
+          .Span(anchor::kTopLeft, anchor::kTopRight, {10, 10, 10, -10 - kStageHeight})
+          .As(FIELD(buttonLocker))
+          .OnClick(this, [] { GameUIManager::ShowAlert(ToLocalizedString("ui_skin_equip_failed")); }),
+      kit::Pressable(info).As(FIELD(openDesc)).OnClick(this, &PackageState::OnClickOpenDesc),
+      Foot(kit::Button("ui_skin_wear")).As(FIELD(buttonEquip)).OnClick(this, [this] { onClickEquip.Raise(); }),
+      Foot(BuyButton()).As(FIELD(buttonBuy)).OnClick(this, [this] { onClickBuy.Raise(); }),
+      kit::Price().Height(0).Span(anchor::kBottomLeft, anchor::kBottomRight, {12, -64, 12, 18}).As(FIELD(status)),
+      bonuses.Padding(12).Fill({4, 4, 4, 78}).Solid().Hidden().As(FIELD(descRootRect)),
+  });
+}
+
+void PackageState::UpdateView(ePackageState state, const SkinSpecData& spec) {
+  buttonLocker->SetActive(state == ePackageState::Locked);
+  openDesc->SetActive(state != ePackageState::Locked);
+  rectEquipped->SetActive(state == ePackageState::Equipped);
+  UpdateFoot(state, spec);
+  specDesc->Clear();
+  specDesc->AddEffects(spec);
+}
+
+void PackageState::UpdateFoot(ePackageState state, const SkinSpecData& spec) {
+  const bool worn = state == ePackageState::Equipped;
+  const bool owned = worn || state == ePackageState::Unequipped;
+  const bool forSale = state == ePackageState::Unlocked;
+  buttonEquip->SetActive(wardrobe);
+  buttonBuy->SetActive(!wardrobe && forSale);
+  status->SetActive(!wardrobe && !forSale);
+
+  if (wardrobe) {
+    kit::SetLabel(*buttonEquip, ToLocalizedString(worn ? "ui_skin_take_off" : owned ? "ui_skin_wear" : "ui_skin_find"));
+    kit::SetStyle(*buttonEquip, worn ? kit::Positive : owned ? kit::Primary : kit::Quiet);
+  } else if (forSale && spec.need_event_currency > 0) {
+    buttonBuy->Set(PeriodicEventManager::CurrencyIconOf(spec.event_type), N0(spec.need_event_currency));
+  } else if (forSale) {
+    buttonBuy->Set("icon_jewel", N0(spec.Price().value_or(0)));
+  } else if (owned) {
+    status->Set("icon_check", ToLocalizedString("ui_order_owned"));
+  } else if (spec.event_type > 0) {
+    status->Set("icon_clock", ToLocalizedString("ui_skin_event_only"));
+  } else {
+    status->Set("icon_foot", ToLocalizedString("local_4") + " " + N0(spec.need_foot));
+  }
+}
+
+void PackageState::OnClickOpenDesc() {
+  descRootRect->SetActive(true);
+  tween::PopIn(*descRootRect, 0.1f);
+  StartRoutine(CloseDescOnNextTouch());
+}
+
+void PackageState::OnClickCloseDesc() { descRootRect->SetActive(false); }
+
+Routine PackageState::CloseDescOnNextTouch() {
+  co_await WaitUntil([] { return Input::GetTouch() && Input::GetTouch()->phase == Touch::Phase::Began; });
+  OnClickCloseDesc();
+}
