@@ -5,6 +5,7 @@
 #include "core/GameMain.h"
 #include "core/Prelude.h"
 #include "data/PlayerDataManager.h"
+#include "ui/hud/GameUIManager.h"
 #include "ui/popup/PopupManager.h"
 #include "world/WorldCamera.h"
 
@@ -36,6 +37,7 @@ Json GameState() {
       {"prefs", Prefs()},
       {"popups", OpenPopups()},
       {"screen", {WorldCamera::X, WorldCamera::Y}},
+      {"alert", GameUIManager::Exists() ? Hud().Alert() : ""},
       {"serverTime", static_cast<int64_t>(GameMain::ServerTime())},
   };
 }
