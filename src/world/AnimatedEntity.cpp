@@ -20,8 +20,8 @@ void AnimatedEntity::UpdateSkin() {
 }
 
 std::span<const Sprite> AnimatedEntity::LoopFrom(size_t first) const {
-  if (first >= SpriteSequnces.size()) return {};
-  return std::span(SpriteSequnces).subspan(first, std::min(kLoopLength, SpriteSequnces.size() - first));
+  if (!SpriteSequnces[first]) return {};
+  return std::span(SpriteSequnces).subspan(first, kLoopLength);
 }
 
 void AnimatedEntity::OnEnable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ResourceManager.h"
 #include "world/Entity.h"
 
 // A character drawn as short loops cut from one sheet of sprites, which follows the skin that the player has chosen.
@@ -17,16 +18,16 @@ class AnimatedEntity : public Entity {
   float speed = 1;
   // The place in the loop of the next sprite to show.
   int frame = 0;
-  std::vector<Sprite> SpriteSequnces;
+  SpriteSheet SpriteSequnces;
   bool Initialized = false;
 
  protected:
-  virtual std::vector<Sprite> LoadSheet() const = 0;
+  virtual SpriteSheet LoadSheet() const = 0;
   // The loop of the present state. While it is empty, the character keeps the sprite it shows.
   virtual std::span<const Sprite> CurrentStateSequences() const = 0;
   virtual void OnNextSprite() {}
 
-  // The two sprites from that place in the sheet, or as many of them as it has.
+  // The two sprites from that place in the sheet; none until the sheet is loaded.
   std::span<const Sprite> LoopFrom(size_t first) const;
   // Ends the hold of the present sprite.
   void ShowNextSpriteSoon() { timeRemained = 0; }

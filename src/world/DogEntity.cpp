@@ -17,9 +17,7 @@ void DogEntity::SetState(DogState state) {
   ShowNextSpriteSoon();
 }
 
-std::vector<Sprite> DogEntity::LoadSheet() const {
-  return Sprite::AllWithPrefix(fmt::format("dog{:02}_", dogId));
-}  // WIRE(world): skins
+SpriteSheet DogEntity::LoadSheet() const { return ResourceManager::GetCurrentDogSprite(dogId); }
 
 std::span<const Sprite> DogEntity::CurrentStateSequences() const {
   return State == DogState::Move ? LoopFrom(kFirstMoveSprite) : std::span<const Sprite>();

@@ -16,6 +16,6 @@ class DogEntity : public AnimatedEntity {
   int dogId = 0;
 
  private:
-  std::vector<Sprite> LoadSheet() const override;
+  SpriteSheet LoadSheet() const override;
   std::span<const Sprite> CurrentStateSequences() const override;
 };

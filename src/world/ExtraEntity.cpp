@@ -12,9 +12,7 @@ void ExtraEntity::SetState(ExtraState state) {
   ShowNextSpriteSoon();
 }
 
-std::vector<Sprite> ExtraEntity::LoadSheet() const {
-  return Sprite::AllWithPrefix(fmt::format("specialguest{:02}_", extraId));
-}  // WIRE(world): skins
+SpriteSheet ExtraEntity::LoadSheet() const { return ResourceManager::GetCurrentExtraSprite(extraId); }
 
 std::span<const Sprite> ExtraEntity::CurrentStateSequences() const {
   if (State == ExtraState::Wait) return {};

@@ -18,7 +18,7 @@ class ExtraEntity : public AnimatedEntity {
   int extraId = 0;
 
  private:
-  std::vector<Sprite> LoadSheet() const override;
+  SpriteSheet LoadSheet() const override;
   std::span<const Sprite> CurrentStateSequences() const override;
   void OnNextSprite() override { OnUpdateEntity.Raise(); }
 };

@@ -2,6 +2,7 @@
 
 #include "core/GameMain.h"
 #include "ui/popup/PopupManager.h"
+#include "ui/widgets/SpriteButton.h"
 #include "world/WorldCamera.h"
 
 namespace {
@@ -40,7 +41,7 @@ void MonoSwipe::Follow(Vec2 finger) {
     pressX = WorldCamera::Y == 0 && reach.x > reach.y && reach.x > kAxisDistance;
     pressY = WorldCamera::X == 0 && reach.y > reach.x && reach.y > kAxisDistance;
     // A drag that began on a cat or a prop is not also a tap on it.
-    // WIRE(world): release SpriteButton::last once an axis is taken.
+    if ((pressX || pressY) && SpriteButton::last) std::exchange(SpriteButton::last, {})->ReleaseButton();
   }
   if (pressX) diff.y = 0;
   if (pressY) diff.x = 0;

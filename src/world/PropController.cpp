@@ -47,6 +47,7 @@ void PropController::UpdateProps() {
 }
 
 void PropController::OnEventUpdateProps(const std::string& id) {
-  // WIRE(cats): when the id contains "8_", GameMain's UpdateWaitingSystem, because a seat may have become usable.
+  // A seat may have become usable.
+  if (id.find("8_") != std::string::npos) GameMain::Instance().UpdateWaitingSystem();
   if (propDictionary.contains(id)) Prop(id).UpdateModel();
 }

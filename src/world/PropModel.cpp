@@ -1,5 +1,6 @@
 #include "world/PropModel.h"
 
+#include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "data/PlayerDataManager.h"
 #include "ui/popup/PopupManager.h"
@@ -76,10 +77,10 @@ void PropModel::ShowSprite(Sprite sprite) {
 
 void PropModel::ShowLevel(const DecorationData& worn) {
   if (worn.Type() != kWorkPlaceType) {
-    ShowSprite(Sprite::Find(fmt::format("deco{:02}_{}", worn.Type(), worn.index)));  // WIRE(world)
+    ShowSprite(ResourceManager::GetDecorationSprite(worn.Type(), worn.index));
   } else if (isDisplay()) {
     // No rat lives in the display copy.
-    ShowSprite(Sprite::Find(fmt::format("rat{:02}_00", worn.index)));
+    ShowSprite(ResourceManager::GetRatSprite(worn.index));
   }
 }
 

@@ -76,4 +76,18 @@ TEST_F(EntityTest, ASpriteIsHeldFor24StepsUnlessTheStateIsSet) {
   EXPECT_EQ(after(30), "dog02_02");
 }
 
+TEST_F(EntityTest, AGuestChangesItsSkinInMidStride) {
+  auto& guest = world.AddChild<ExtraEntity>("guest");
+  guest.extraId = 1;
+  guest.InitializeEntity();
+  guest.SetState(ExtraEntity::ExtraState::Move);
+  Loop::Step();
+  EXPECT_EQ(guest.spriteModel->sprite.Name(), "specialguest01_01");
+
+  Player().SetSkin(eSkinType::Extra, 1);
+  GameEventManager::Send(WorldEvent::UPDATE_SKIN);
+  Loop::Step();
+  EXPECT_EQ(guest.spriteModel->sprite.Name(), "skin03_01_specialguest01_02");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/GameMain.h"
+#include "ui/widgets/SpriteButton.h"
 #include "world/MonoSwipe.h"
 
 namespace {
@@ -88,6 +89,18 @@ TEST_F(WorldCameraTest, AFlickDragsAtOnceButNotWhileLocked) {
     }
     LetGo();
     EXPECT_EQ(WorldCamera::X, locked ? 0 : 1);
+  }
+}
+
+TEST_F(WorldCameraTest, ADragThatBeginsOnAnObjectIsNoTapOnIt) {
+  int taps = 0;
+  Node& object = Scene::Find("World")->AddChild("object");
+  object.Add<BoxCollider>(Rect::Around({}, {4, 4}));
+  object.Add<SpriteButton>().OnClick = [&] { ++taps; };
+  for (const Vec2 drag : {Vec2{5, 0}, Vec2{100, 0}}) {
+    Drag(drag);
+    LetGo();
+    EXPECT_EQ(taps, 1);
   }
 }
 
