@@ -17,8 +17,10 @@ constexpr int kStepsPerFrame = 120;
 constexpr float kFeverPace = 2;
 constexpr float kHungryPace = 0.25f;
 constexpr Vec2 kToyOffset{0, -0.25f};
-constexpr Vec2 kBubbleOffset{-0.2f, 1.85f};
-constexpr Rect kTapArea{{-1.25f, -0.1f}, {1.25f, 3.1f}};
+// The bubble leans to the side, clear of the sign of the rat behind.
+constexpr Vec2 kBubbleOffset{-1.05f, 1.25f};
+constexpr float kBubbleTilt = 35;
+constexpr Rect kTapArea{{-2.1f, -0.1f}, {1.15f, 2.5f}};
 
 }  // namespace
 
@@ -27,7 +29,8 @@ void Employee::Awake() {
   propModel = node().Get<PropModel>();
   boxCollider = propModel->boxCollider;
   boxCollider->box = kTapArea;
-  bubble = &kit::InWorld(node(), kBubbleOffset, kit::Bubble({kit::Picture("rat_cheese", 46)}));
+  bubble = &kit::InWorld(node(), kBubbleOffset,
+                         kit::Bubble({kit::Picture("rat_cheese", 42).Rotated(-kBubbleTilt)}).Rotated(kBubbleTilt));
   bubble->name = "hungerBubble";
   BuildWorkSign();
   BuildEffects();
@@ -53,10 +56,10 @@ void Employee::BuildEffects() {
                                                        .scale = {0.7f, 1.1f},
                                                        .spin = {-240, 240},
                                                        .gravity = {0, -300}});
-  feverFx = &node().AddChild("feverFx", {0, 1});
+  feverFx = &node().AddChild("feverFx", {0, 1.7f});
   feverFx->Add<ParticleSystem>(ParticleSystem::Settings{.sprites = {"icon_bolt"},
                                                         .rate = 4,
-                                                        .area = {130, 60},
+                                                        .area = {130, 20},
                                                         .seconds = {0.7f, 1},
                                                         .speed = {50, 80},
                                                         .degrees = {85, 95},

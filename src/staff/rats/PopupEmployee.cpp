@@ -6,7 +6,8 @@
 #include "ui/hud/GameUIManager.h"
 
 void PopupEmployee::Build() {
-  const View craving = kit::Bubble({kit::Picture("rat_cheese", 72)}).CenteredAt(anchor::kTopRight, {30, -36});
+  const View craving =
+      kit::Bubble({kit::Picture("rat_cheese", 66).Rotated(-35)}).CenteredAt(anchor::kTopLeft, {-48, -34}).Rotated(35);
   const View price = kit::Words({}, theme::OneLine(theme::kHeading)).As(FIELD(cost));
   Window("rat_hungry_title", {.width = 560, .ribbon = kit::Ribbon::Orange})
       .Column({
