@@ -21,6 +21,7 @@ TEST_F(AlbumScenario, ACatsRewardIsGivenOnce) {
   Earlier([&] {
     StartPlaying([](PlayerData& player) {
       SavedGame::Undisturbed(player);
+      player.jewel = 0;
       player.collectionDatas.push_back({.key = "cat_2"});
     });
     EXPECT_TRUE(NotificationView::IsEnabled("collection"));

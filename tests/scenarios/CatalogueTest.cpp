@@ -91,11 +91,9 @@ TEST_F(CatalogueScenario, ARefusalTakesNothingAndGivesNothing) {
       },
       kHalloween);
   const std::tuple<std::string, int, std::string_view> cases[] = {
-      {"1_0_3", 0, "local_31"},           {"1_0_5", 0, "local_32"},
-      {"22_3_1", 2, "local_20"},          {"21_0_1", 2, "local_21"},
-      {"8_1_10", 0, "ui_event_disabled"}, {"23_0_1", 3, "ui_not_enough_currency_clam"},
-      {"tool_48", 0, "local_32"},         {"staff_8", 0, "local_31"},
-      {"staff_11", 0, "local_32"},
+      {"1_0_3", 0, "local_31"},   {"1_0_5", 0, "local_32"},           {"22_3_1", 2, "local_20"},
+      {"21_0_1", 2, "local_21"},  {"8_1_10", 0, "ui_event_disabled"}, {"23_0_1", 3, "ui_not_enough_currency_clam"},
+      {"tool_48", 0, "local_32"}, {"staff_8", 0, "local_31"},         {"staff_11", 0, "local_32"},
   };
   for (const auto& [key, place, reason] : cases) {
     SCOPED_TRACE(key);

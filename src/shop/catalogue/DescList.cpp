@@ -30,6 +30,7 @@ void DescList::Add(std::string_view labelKey, const std::string& value, Sprite i
   DescLine& line = Next();
   line.SetImage({}, icon);
   line.SetLine(ToLocalizedString(labelKey), value, {});
+  line.desc[1]->color = theme::kGood;
 }
 
 void DescList::AddSentence(const std::string& text, Sprite icon) {

@@ -15,7 +15,7 @@ constexpr float kFoldSeconds = 0.15f;
 }  // namespace
 
 void LineGroup::Awake() {
-  const View header = View().Named("buttonFold").Span(anchor::kTopLeft, anchor::kTopRight, {0, 0, 0, -kHeaderHeight});
+  const View header = View().Named("buttonFold").Span(anchor::kTopLeft, anchor::kTopRight).Height(kHeaderHeight);
   kit::Pressable(header)
       .OnClick(this, &LineGroup::Fold)
       .With({

@@ -15,10 +15,11 @@ constexpr std::array<std::string_view, 5> kAdvertKeys{"8_2_2", "18_2_2", "tool_8
 constexpr Vec2 kPictureCentre{0, 38};
 constexpr float kPictureEdge = 116;
 constexpr float kFootHeight = 36;
+constexpr float kUnmetOpacity = 0.45f;
 
 // Every part has a place and a size of its own, so that no text is set before it is seen.
 View Strip(View view, float bottom, float height, float side) {
-  return view.Span(anchor::kBottomLeft, anchor::kBottomRight, {side, -bottom - height, side, bottom});
+  return view.Span(anchor::kBottomLeft, anchor::kBottomRight, {side, 0}).Height(height).Offset({0, bottom});
 }
 
 View Foot(View view) { return Strip(view, 11, kFootHeight, 11).Hidden(); }
@@ -50,7 +51,7 @@ void LineItem::Awake() {
           Strip(kit::Label({}, theme::Sized(theme::kSmall, 18)), 48, 44, 7).As(FIELD(itemName)),
           PriceFoot().As(FIELD(itemPrice)),
           Foot(View().With({state})),
-          Foot(kit::Bar(theme::kSky).Height(0)).As(FIELD(gauge)),
+          Foot(kit::Bar(theme::kSky)).As(FIELD(gauge)),
           kit::Picture("icon_advert", 36).At(anchor::kTopLeft, {9, -9}).Hidden().As(FIELD(adIcon)),
       });
 }
@@ -172,6 +173,7 @@ void LineItem::UpdateSelected() {
   selected->SetActive(chosen);
   if (itemType == eItemType::Customers) {
     ShowAsSilhouette(*itemIcon, !owned);
+    itemIcon->node().alpha = owned ? 1 : kUnmetOpacity;
     itemName->SetText(owned ? Name() : "");
     return;
   }
@@ -198,7 +200,7 @@ void LineItem::ShowState(std::string_view textKey, Color color) {
 }
 
 void LineItem::ShowAsSilhouette(Image& picture, bool silhouette) {
-  picture.color = silhouette ? Color::Hex(0x2a1a12, 0.3f) : theme::kWhite;
+  picture.color = silhouette ? Color::Hex(0x3c2010, 0.65f) : theme::kWhite;
 }
 
 void LineItem::OnClickItem() {

@@ -15,6 +15,8 @@ namespace {
 
 using Kind = LineItem::eItemType;
 
+// By kind.
+constexpr std::array kStageColors{theme::kStone, theme::kSky, theme::kMint, theme::kYellow, theme::kLilac};
 constexpr float kStageHeight = 230;
 constexpr Vec2 kPictureRoom{280, 180};
 // Beyond this the pictures turn soft.
@@ -53,7 +55,7 @@ View PopupItemDetail::Stage() {
   return View()
       .Background("ui_round")
       .Height(kStageHeight)
-      .Named("stage")
+      .As(FIELD(stage))
       .With({
           View().Fill({12, 0}).Clipped().With({kit::Picture("catalogue_rays").Bind(rays)}),
           kit::Picture("catalogue_sparkles"),
@@ -104,6 +106,7 @@ void PopupItemDetail::ShowNewTitle() {
 
 void PopupItemDetail::UpdateView() {
   const Vec2 size = lineItem->Icon().Size();
+  stage->color = Lerp(kStageColors[static_cast<size_t>(lineItem->ItemType())], theme::kWhite, 0.45f);
   itemIcon->SetSprite(lineItem->Icon());
   itemIcon->node().SetSize(size * std::min({kMostZoom, kPictureRoom.x / size.x, kPictureRoom.y / size.y}));
   itemName->SetText(lineItem->Name());
@@ -120,14 +123,11 @@ void PopupItemDetail::UpdateView() {
 }
 
 void PopupItemDetail::SetContents() {
-  const auto setStage = [this](Color color) {
-    View(*popupRect->Find("stage")).Tint(Lerp(color, theme::kWhite, 0.45f));
-  };
   switch (lineItem->ItemType()) {
-    case Kind::Tools: setStage(theme::kSky), SetToolContents(); break;
-    case Kind::Decorations: setStage(theme::kYellow), SetDecorationContents(); break;
-    case Kind::Staffs: setStage(theme::kMint), SetStaffContents(); break;
-    case Kind::Customers: setStage(theme::kLilac), SetCustomerContents(); break;
+    case Kind::Tools: return SetToolContents();
+    case Kind::Decorations: return SetDecorationContents();
+    case Kind::Staffs: return SetStaffContents();
+    case Kind::Customers: return SetCustomerContents();
     case Kind::None: break;
   }
 }

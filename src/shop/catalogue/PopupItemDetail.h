@@ -91,6 +91,7 @@ class PopupItemDetail final : public PopupOf<Popup::Type::OrderDetail> {
 
   Text* newTitle = nullptr;
   Node* newTitlePlate = nullptr;
+  Image* stage = nullptr;
   Node* rays = nullptr;
   Image* itemIcon = nullptr;
   Text* itemName = nullptr;

@@ -43,14 +43,15 @@ void MarkForTutorial(std::string_view cardKey, std::string tutorialKey) {
 void PopupOrder::Build() {
   const View window = Window("ui_popup_order_title", {.width = 660, .height = 1010});
   window.Column({KindTabs(), PlaceTabs()}).Spacing(12).Padding({26, 60, 26, 32});
-  for (ScrollView*& page : decorationPages) window.With({kit::Scroll(kit::Column({})).Bind(page)});
-  window.With({CardPage(recipePage), CardPage(staffPage)});
+  const View pages = View().Grow().With({CardPage(recipePage).Fill(), CardPage(staffPage).Fill()});
+  for (ScrollView*& page : decorationPages) pages.With({kit::Scroll(kit::Column({})).Fill().Bind(page)});
+  window.With({pages});
 }
 
 View PopupOrder::KindTabs() {
   const View bar = kit::Tabs({"ui_order_decorations", "ui_order_toys", "ui_order_dogs"}).Height(68).As(FIELD(tabs));
   for (int tab = 0; const char* icon : {"deco08_3", "tool_01", "dog02_00"}) {
-    kit::Picture(Sprite::Find(icon), 46).Into(tabs->Tab(tab++)).node().SetSiblingIndex(0);
+    kit::Picture(icon, 46).Into(View(tabs->Tab(tab++)).Spacing(10).node()).node().SetSiblingIndex(0);
   }
   tabs->onTap.Connect(this, &PopupOrder::OnClickTab);
   return bar;

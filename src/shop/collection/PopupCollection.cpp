@@ -15,8 +15,7 @@ void PopupCollection::Build() {
       .Column({
           kit::Tabs({"ui_collection_cats", "ui_collection_skins"}).As(FIELD(paginationButtons)),
           kit::Label({}, theme::Sized(theme::kNote, 22)).Height(36).As(FIELD(popupTitle)),
-          page(3).Bind(pages[kCustomers]),
-          page(2).Bind(pages[kSkins]),
+          View().Grow().With({page(3).Fill().Bind(pages[kCustomers]), page(2).Fill().Bind(pages[kSkins])}),
       })
       .Spacing(12)
       .Padding({26, 60, 26, 32});

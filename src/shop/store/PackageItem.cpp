@@ -36,7 +36,7 @@ void PackageItem::Awake() {
       .Background("ui_round")
       .Height(kHeight)
       .With({
-          Figures().Span(anchor::kTopLeft, anchor::kTopRight, {10, 10, 10, -10 - PackageState::kStageHeight}),
+          Figures().Fill(PackageState::kStageMargin),
           kit::Words(spec.name(), theme::Sized(theme::kSmall, 21)).Fill({10, 162, 10, 74}).Named("itemDesc"),
           View().Fill().Add<PackageState>(Type == eType::Collections).Bind(packageState),
       });

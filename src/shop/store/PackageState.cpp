@@ -8,7 +8,9 @@
 
 namespace {
 
-View Foot(View view) { return view.Height(0).Span(anchor::kBottomLeft, anchor::kBottomRight, {12, -74, 12, 10}); }
+View Foot(View view, float height = 66) {
+  return view.Height(height).Span(anchor::kBottomLeft, anchor::kBottomRight, {12, 0}).Offset({0, 43 - height / 2});
+}
 
 View BuyButton() {
   Image* icon = nullptr;
@@ -32,13 +34,13 @@ void PackageState::Awake() {
           .With({kit::Picture("icon_check", 38).At(anchor::kTopLeft, {18, -18})})
           .As(FIELD(rectEquipped)),
       kit::Pressable(lock)
-          .Span(anchor::kTopLeft, anchor::kTopRight, {10, 10, 10, -10 - kStageHeight})
+          .Fill(kStageMargin)
           .As(FIELD(buttonLocker))
           .OnClick(this, [] { GameUIManager::ShowAlert(ToLocalizedString("ui_skin_equip_failed")); }),
       kit::Pressable(info).As(FIELD(openDesc)).OnClick(this, &PackageState::OnClickOpenDesc),
-      Foot(kit::Button("ui_skin_wear")).As(FIELD(buttonEquip)).OnClick(this, [this] { onClickEquip.Raise(); }),
+      Foot(kit::Button({})).As(FIELD(buttonEquip)).OnClick(this, [this] { onClickEquip.Raise(); }),
       Foot(BuyButton()).As(FIELD(buttonBuy)).OnClick(this, [this] { onClickBuy.Raise(); }),
-      kit::Price().Height(0).Span(anchor::kBottomLeft, anchor::kBottomRight, {12, -64, 12, 18}).As(FIELD(status)),
+      Foot(kit::Price(), 46).As(FIELD(status)),
       bonuses.Padding(12).Fill({4, 4, 4, 78}).Solid().Hidden().As(FIELD(descRootRect)),
   });
 }

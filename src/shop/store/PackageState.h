@@ -11,8 +11,8 @@ enum class ePackageState { None, Locked, Unlocked, Unequipped, Equipped };
 // What lies over a costume's card: its lock, its price, whether it is worn, and the list of its bonuses.
 class PackageState final : public Component {
  public:
-  // The height of the card's picture, which the lock covers.
-  static constexpr float kStageHeight = 150;
+  // Around the card's picture, which the lock covers.
+  static constexpr Insets kStageMargin{10, 10, 10, 120};
 
   // A wardrobe's panel sells nothing; its button puts the costume on, takes it off or leads to its seller.
   explicit PackageState(bool wardrobe) : wardrobe(wardrobe) {}
