@@ -1,5 +1,4 @@
 #include "ui/hud/GameUIManager.h"
-#include "data/PlayerDataManager.h"
 #include "progression/tutorial/TutorialButton.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "ui/hud/SwipeButton.h"
@@ -92,8 +91,6 @@ void GameUIManager::Awake() {
   kit::CanvasIn(node(), "AlertCanvas", theme::order::kAlert).With({BuildAlert()});
   tutorialModel = &node().AddChild<TutorialModel>("TutorialModel");
 
-  PlayerDataManager::OnAlert.Connect(this, [](const std::string& text) { ShowAlert(text); });
-  PlayerDataManager::OnShowBadge.Connect(this, [](const std::string& key) { NotificationView::Show(key); });
 }
 
 View GameUIManager::BuildCounters() {
