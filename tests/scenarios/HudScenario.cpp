@@ -90,7 +90,8 @@ TEST_F(HudScenario, ArrowsLeadToEachScreenAndOnlyBackFromIt) {
     Tap(arrows[way]);
     Wait(1);
     EXPECT_EQ(std::pair(WorldCamera::X, WorldCamera::Y), screens[way]);
-    for (size_t other = 0; other < arrows.size(); ++other) EXPECT_EQ(Shown(arrows[other]), other == back) << arrows[way];
+    for (size_t other = 0; other < arrows.size(); ++other)
+      EXPECT_EQ(Shown(arrows[other]), other == back) << arrows[way];
     Tap(arrows[back]);
     Wait(1);
   }

@@ -22,12 +22,15 @@ class PickupScenario : public Scenario {
     return pickup;
   }
 
-  static Vec2 PointOf(const DroppedCurrency& pickup) { return Screen::ToWindow(Camera::Main()->WorldToScreen(pickup.Position())); }
+  static Vec2 PointOf(const DroppedCurrency& pickup) {
+    return Screen::ToWindow(Camera::Main()->WorldToScreen(pickup.Position()));
+  }
 
   static std::vector<int64_t> StoredAmounts() {
     std::vector<int64_t> amounts;
     const auto stored = FromJson<DroppedCurrencyFieldData>(Preferences::GetString("heart_on_field"));
-    if (stored) std::ranges::transform(stored->heartOnFields, std::back_inserter(amounts), &DroppedCurrencyInfo::amount);
+    if (stored)
+      std::ranges::transform(stored->heartOnFields, std::back_inserter(amounts), &DroppedCurrencyInfo::amount);
     return amounts;
   }
 };
@@ -39,7 +42,7 @@ TEST_F(PickupScenario, AHeartPaysDoubleOnceAndFliesToItsCounter) {
   const int64_t before = Player().Heart();
   DroppedCurrency& heart = Place(Heart, 12);
   EXPECT_EQ(Preferences::GetString("heart_on_field"),
-            R"({"heartOnFields":[{"type":0,"position":{"x":1.0,"y":-4.0,"z":0.0},"amount":12}]})");
+            R"({"heartOnFields":[{"type":0,"position":{"x":1,"y":-4,"z":0},"amount":12}]})");
 
   Tap(PointOf(heart));
   heart.OnClick();
@@ -82,7 +85,7 @@ TEST_F(PickupScenario, TapsAreRefusedUnderAWindowInASwipeAndUnderTheTutorialsLoc
   EXPECT_FALSE(paw.pressed);
   PopupManager::CloseLatest(true);
 
-  Swipe(PointOf(paw), PointOf(paw) + Vec2{18, 0});
+  Swipe(PointOf(paw), PointOf(paw) + Vec2{24, 0}, 1.5);
   Wait(1);
   EXPECT_FALSE(paw.pressed);
   EXPECT_EQ(paw.node().scale, (Vec2{1, 1}));

@@ -8,16 +8,17 @@ namespace {
 
 // In world units.
 constexpr float kRise = 0.5f;
+constexpr Sorting kOverPickups{Layer::FX, 5};
 
 View AmountLabel() { return kit::Label({}, theme::OneLine(theme::kOutlined)); }
 
 View Sparkles() {
   return View().Add<ParticleSystem>(ParticleSystem::Settings{.sprites = {"fx_sparkle", "fx_sparkle", "fx_dot"},
                                                              .colors = {theme::kYellow, theme::kWhite, theme::kPink},
-                                                             .burst = 10,
-                                                             .seconds = {0.4f, 0.65f},
-                                                             .speed = {190, 330},
-                                                             .scale = {0.55f, 1},
+                                                             .burst = 12,
+                                                             .seconds = {0.5f, 0.8f},
+                                                             .speed = {280, 460},
+                                                             .scale = {0.8f, 1.4f},
                                                              .spin = {-180, 180},
                                                              .drag = 4.5f,
                                                              .endScale = 0.3f});
@@ -61,7 +62,9 @@ CurrencyTextEffect& CurrencyTextEffect::Show(int64_t amount, Vec2 worldPosition)
 }
 
 void CurrencyTextEffect::Awake() {
-  kit::InWorld(node(), {}, View().With({Sparkles().Offset({0, -24}), AmountLabel().As(FIELD(text))}), {Layer::FX, 5});
+  node().sorting = kOverPickups;
+  Sparkles().Offset({0, -kRise}).Into(node());
+  kit::InWorld(node(), {}, AmountLabel().As(FIELD(text)), kOverPickups);
 }
 
 CurrencyTextUIEffect& CurrencyTextUIEffect::Show(int64_t amount, Vec2 canvasPosition) {

@@ -11,6 +11,7 @@ namespace {
 constexpr float kMargin = 12;
 constexpr float kMenuTop = 88;
 constexpr float kMenuGap = 8;
+constexpr float kRightMenuWidth = 188;
 constexpr float kMainButtonWidth = 198;
 constexpr float kMainButtonHeight = 92;
 
@@ -52,13 +53,13 @@ View CatnipShower() {
   return View()
       .At(anchor::kTop, {0, 40})
       .Add<ParticleSystem>(ParticleSystem::Settings{
-          .sprites = {"icon_catnip"},
+          .sprites = {"fx_catnip_leaf", "fx_catnip_leaf", "fx_catnip_bloom"},
           .rate = 22,
           .area = {Screen::kCanvasWidth + 120, 0},
           .seconds = {3.2f, 4.2f},
           .speed = {260, 420},
           .degrees = {255, 285},
-          .scale = {0.45f, 0.9f},
+          .scale = {0.7f, 1.15f},
           .spin = {-160, 160},
           .playOnEnable = false,
       });
@@ -90,106 +91,82 @@ void GameUIManager::Awake() {
   kit::CanvasIn(node(), "LoadingCanvas", theme::order::kSystem).Bind(LoadingCanvas).With({LoadingSign()}).Hidden();
   kit::CanvasIn(node(), "AlertCanvas", theme::order::kAlert).With({BuildAlert()});
   tutorialModel = &node().AddChild<TutorialModel>("TutorialModel");
-
 }
 
 View GameUIManager::BuildCounters() {
   Node* jewelIcon = nullptr;
-  return kit::Row({
-                      Counter("icon_heart", 216, heartUI, heartUITarget).As(FIELD(hertUIRoot)),
-                      Counter("icon_foot", 160, footPrintUI, footUITarget).As(FIELD(footPrintUIRoot)),
-                      Counter("icon_jewel", 160, jewelUI, jewelIcon).As(FIELD(jewelUIRoot)).Hidden(),
-                      Counter("icon_clam", 160, clamUI, clamUITarget).As(FIELD(clamUIRoot)),
-                  })
-      .Spacing(18)
-      .At(anchor::kTopLeft, {kMargin + 10, -24});
+  const View counters = kit::Row({
+      Counter("icon_heart", 216, heartUI, heartUITarget).As(FIELD(hertUIRoot)),
+      Counter("icon_foot", 170, footPrintUI, footUITarget).As(FIELD(footPrintUIRoot)),
+      Counter("icon_jewel", 170, jewelUI, jewelIcon).As(FIELD(jewelUIRoot)).Hidden(),
+      Counter("icon_clam", 160, clamUI, clamUITarget).As(FIELD(clamUIRoot)),
+  });
+  return counters.Spacing(18).At(anchor::kTopLeft, {kMargin + 10, -24});
 }
 
 View GameUIManager::BuildLeftMenu() {
   using enum Popup::Type;
-  const View event = BadgedButton("icon_event", "hud_event", "season_event").As(FIELD(buttonSeasonalEvent));
-  seasonalCurrencyUITarget = event.OnClick(this, &GameUIManager::OnClickSeasonalEvent).node().Find("icon");
-  const auto onClickGuide = [this] {
+  const View guide = BadgedButton("icon_guide", "hud_guide", "guide").Add<TutorialButton>("hud_guide");
+  guide.OnClick(this, [this] {
     NotificationView::Hide("guide");
     OnClickGuide();
-  };
-  return kit::Column({
-                         MenuRow({
-                             MenuButton(this, "icon_shop", "hud_shop", Shop, "shop").As(FIELD(buttonShop)),
-                             BadgedButton("icon_guide", "hud_guide", "guide")
-                                 .Add<TutorialButton>("hud_guide")
-                                 .As(FIELD(buttonGuide))
-                                 .OnClick(this, onClickGuide),
-                             MenuButton(this, "icon_quest", "hud_quests", Quest, "quest").As(FIELD(buttonQuest)),
-                         }),
-                         MenuRow({
-                             MenuButton(this, "icon_pass_book", "hud_pass", Pass, "pass").As(FIELD(buttonPass)),
-                             BadgedButton("icon_attendance", "hud_attendance", "attendance")
-                                 .As(FIELD(buttonAttendance))
-                                 .OnClick(this, &GameUIManager::OnClickAttendance),
-                             kit::Stack({event}).As(FIELD(seasonalUIRoot)),
-                         }),
-                     })
-      .Spacing(12)
-      .Aligned(Align::Start)
-      .At(anchor::kTopLeft, {kMargin, -kMenuTop});
+  });
+  const View attendance = BadgedButton("icon_attendance", "hud_attendance", "attendance");
+  const View event = BadgedButton("icon_event", "hud_event", "season_event").As(FIELD(buttonSeasonalEvent));
+  seasonalCurrencyUITarget = event.node().Find("icon");
+
+  const View upper = MenuRow({
+      MenuButton(this, "icon_shop", "hud_shop", Shop, "shop").As(FIELD(buttonShop)),
+      guide.As(FIELD(buttonGuide)),
+      MenuButton(this, "icon_quest", "hud_quests", Quest, "quest").As(FIELD(buttonQuest)),
+  });
+  const View lower = MenuRow({
+      MenuButton(this, "icon_pass_book", "hud_pass", Pass, "pass").As(FIELD(buttonPass)),
+      attendance.As(FIELD(buttonAttendance)).OnClick(this, &GameUIManager::OnClickAttendance),
+      kit::Stack({event.OnClick(this, &GameUIManager::OnClickSeasonalEvent)}).As(FIELD(seasonalUIRoot)),
+  });
+  return kit::Column({upper, lower}).Spacing(12).Aligned(Align::Start).At(anchor::kTopLeft, {kMargin, -kMenuTop});
 }
 
 View GameUIManager::BuildRightMenu() {
   using enum Popup::Type;
   const View backpack = MenuButton(this, "icon_backpack", "hud_backpack", Backpack).As(FIELD(buttonBackpack));
   backpackUITarget = backpack.node().Find("icon");
-  return kit::Column(
-             {
-                 MenuButton(this, "icon_settings", {}, Settings).Height(72).As(FIELD(buttonSettings)),
-                 MenuRow({
-                             kit::RoundButton("icon_camera", "hud_photo")
-                                 .As(FIELD(buttonScreenShot))
-                                 .OnClick(this, &GameUIManager::OnClickScreenShot),
-                             MenuButton(this, "icon_notice", "hud_notice", Notice, "notice").As(FIELD(buttonNotice)),
-                             MenuButton(this, "icon_post", "hud_post", Postbox, "post").As(FIELD(buttonPost)),
-                         })
-                     .Padding({0, 4, 0, 12}),
-                 MenuRow({MenuRow({}).As(FIELD(staffUIRoot)), kit::Stack({backpack}).As(FIELD(backpackUIRoot))}),
-             })
-      .Spacing(0)
-      .Aligned(Align::End)
-      .At(anchor::kTopRight, {-kMargin, -12});
+  const View photo = kit::RoundButton("icon_camera", "hud_photo").OnClick(this, &GameUIManager::OnClickScreenShot);
+  const View buttons =
+      kit::Grid(2, {
+                       MenuButton(this, "icon_notice", "hud_notice", Notice, "notice").As(FIELD(buttonNotice)),
+                       MenuButton(this, "icon_post", "hud_post", Postbox, "post").As(FIELD(buttonPost)),
+                       photo.As(FIELD(buttonScreenShot)),
+                       kit::Stack({backpack}).As(FIELD(backpackUIRoot)),
+                   });
+  return View().Fill().With({
+      MenuButton(this, "icon_settings", {}, Settings).As(FIELD(buttonSettings)).At(anchor::kTopRight, {-kMargin, -4}),
+      buttons.Width(kRightMenuWidth).At(anchor::kTopRight, {-kMargin, -kMenuTop}),
+      kit::Column({})
+          .Spacing(4)
+          .As(FIELD(staffUIRoot))
+          .At(anchor::kTopRight, {-kMargin - kRightMenuWidth - kMenuGap, -kMenuTop}),
+  });
 }
 
 View GameUIManager::BuildBottomBar() {
+  const View order = MainButton("icon_catalogue", "hud_catalogue", kit::Cream).With({kit::Badge("order")});
+  order.As(FIELD(buttonOrder)).OnClick(this, &GameUIManager::OnClickOpenPopupOrder);
+  order.Add<TutorialButton>("hud_catalogue");
+  const View album = MenuButton(this, "icon_album", "hud_album", Popup::Type::Collection, "collection");
+
+  const View catnip = BadgedButton("icon_catnip", "hud_catnip", "catnip_boost");
+  catnip.As(FIELD(buttonPromoteFast)).OnClick(this, &GameUIManager::OnClickPromoteFast);
   const View gauge = kit::Bar(theme::kCoral).Size(kMainButtonWidth - 44, 22).CenteredAt(anchor::kBottom, {0, 4});
   promoteGauge = &gauge.As(FIELD(promoteGaugeRoot)).Hidden().node().Get<Gauge>()->fill;
-  return View()
-      .Fill({kMargin, 0, kMargin, 22})
-      .With({
-          MenuRow({
-                      MainButton("icon_catalogue", "hud_catalogue", kit::Cream)
-                          .With({kit::Badge("order")})
-                          .Add<TutorialButton>("hud_catalogue")
-                          .As(FIELD(buttonOrder))
-                          .OnClick(this, &GameUIManager::OnClickOpenPopupOrder),
-                      MenuButton(this, "icon_album", "hud_album", Popup::Type::Collection, "collection")
-                          .As(FIELD(buttonCollections)),
-                  })
-              .At(anchor::kBottomLeft),
-          MenuRow({
-                      BadgedButton("icon_catnip", "hud_catnip", "catnip_boost")
-                          .As(FIELD(buttonPromoteFast))
-                          .OnClick(this, &GameUIManager::OnClickPromoteFast),
-                      // In a holder without a layout, where the promotion's picture can rise.
-                      View()
-                          .Size(kMainButtonWidth, kMainButtonHeight)
-                          .With({
-                              MainButton("icon_invite", "hud_promote", kit::Primary)
-                                  .With({gauge})
-                                  .As(FIELD(buttonPromote))
-                                  .OnClick(this, &GameUIManager::OnClickPromote)
-                                  .Add<TutorialButton>("hud_promote", PROMOTE_PRESS_COUNT + 1),
-                          }),
-                  })
-              .At(anchor::kBottomRight),
-      });
+  const View promote = MainButton("icon_invite", "hud_promote", kit::Primary).With({gauge});
+  promote.As(FIELD(buttonPromote)).OnClick(this, &GameUIManager::OnClickPromote);
+  promote.Add<TutorialButton>("hud_promote", PROMOTE_PRESS_COUNT + 1);
+
+  const View left = MenuRow({order, album.As(FIELD(buttonCollections))}).At(anchor::kBottomLeft);
+  const View right = MenuRow({catnip, promote}).At(anchor::kBottomRight);
+  return View().Fill({kMargin, 0, kMargin, 22}).With({left, right});
 }
 
 View GameUIManager::BuildAlert() {

@@ -76,7 +76,7 @@ class GameUIManager final : public MonoSingleton<GameUIManager> {
   Node* promoteGaugeRoot = nullptr;
   Image* promoteGauge = nullptr;
   Node* swipeButtonRoot = nullptr;
-  // A row for the resting dogs' indicators.
+  // A column, about 90 wide and 200 high, for the resting dogs' indicators.
   Node* staffUIRoot = nullptr;
 
  private:

@@ -30,22 +30,27 @@ View IconButton(Sprite icon, std::string_view key, Style style) {
 }
 
 View RoundButton(Sprite icon, std::string_view key) {
-  const View button = View().Size(88, 88).With({Picture("ui_circle"), Picture(icon, 48).Named("icon").Offset({0, 3})});
+  const View button = View().Size(88, 88).With(
+      {Picture("ui_circle").At(anchor::kCenter), Picture(icon, 48).Named("icon").At(anchor::kCenter, {0, 3})});
   if (!key.empty()) {
     const View caption = Label(key, theme::OneLine(theme::Sized(theme::kSmall, 15))).Tint(theme::kCream).Named("label");
-    button.With({Tag({caption}, theme::kInk).Size(92, 24).Padding({5, 0}).CenteredAt(anchor::kBottom, {0, 6})});
+    const View tag = Tag({caption}, theme::kInk).Height(24).Padding({8, 0});
+    button.With({Row({tag}).Size(96, 24).CenteredAt(anchor::kBottom, {0, 6})});
   }
   return Pressable(button);
 }
 
-void SetLabel(engine::Button& button, std::string text) { button.node().GetAll<Text>().at(0)->SetText(std::move(text)); }
+void SetLabel(engine::Button& button, std::string text) {
+  button.node().GetAll<Text>().at(0)->SetText(std::move(text));
+}
 void SetStyle(engine::Button& button, Style style) { View(button.node()).Background(kButtonFaces[style]); }
 
 View Tabs(const std::vector<std::string>& keys) {
   const View row = Row({}).Height(58).Spacing(8).Aligned(Align::Stretch);
   TabBar& bar = row.node().Add<TabBar>();
   for (int index = 0; const std::string& key : keys) {
-    const View tab = Row({Label(key, theme::Sized(theme::kBody, 22))}).Aligned(Align::Stretch).Spacing(4).Padding({8, 3});
+    const View tab =
+        Row({Label(key, theme::Sized(theme::kBody, 22))}).Aligned(Align::Stretch).Spacing(4).Padding({8, 3});
     Pressable(tab).Named(fmt::format("tab{}", index)).Grow().Into(row.node());
     tab.OnClick(&bar, [&bar, index] { bar.onTap.Raise(index); });
     ++index;
@@ -65,8 +70,9 @@ View Price(Sprite icon, std::string text) {
 View Bar(Color color) {
   Image* fill = nullptr;
   Text* label = nullptr;
-  const View bar = Track().Height(32).With(
-      {TrackFill(color).Bind(fill), Label({}, theme::OneLine(theme::Sized(theme::kSmall, 18))).Fill({10, 0}).Bind(label)});
+  const View bar =
+      Track().Height(32).With({TrackFill(color).Bind(fill),
+                               Label({}, theme::OneLine(theme::Sized(theme::kSmall, 18))).Fill({10, 0}).Bind(label)});
   bar.node().SetGrow({1, 0});
   bar.node().Add<Gauge>(*fill, *label).Set(0);
   return bar;
