@@ -10,7 +10,6 @@
 #include "data/PlayerDataManager.h"
 #include "data/spec/SpecDataManager.h"
 #include "progression/dialogue/DialogueModel.h"
-#include "progression/tutorial/TutorialModel.h"
 #include "server/IRVManager.h"
 #include "services/AdNetworkManager.h"
 #include "staff/rats/EmployeeController.h"
@@ -68,9 +67,9 @@ void AddWorld(Node& world, GameMain& game) {
 
 void AddInterface(Node& scene, GameMain& game) {
   AddPopupTemplates(ADD(scene, PopupManager));
-  auto* hud = &ADD(scene, GameUIManager);
+  // Before the display and its tutorial, so that a dialogue has closed when the step after it starts.
   ADD(scene, DialogueModel);
-  ADD(scene, TutorialModel);
+  auto* hud = &ADD(scene, GameUIManager);
   game.firstLoad = &ADD(scene, FirstLoad);
   game.age = &ADD(scene, PopupAge);
 

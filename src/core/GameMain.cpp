@@ -20,6 +20,7 @@
 #include "ui/popup/PopupManager.h"
 #include "ui/widgets/NotificationView.h"
 #include "world/pickups/DroppedCurrency.h"
+#include "world/pickups/DroppedCurrencyFieldData.h"
 
 namespace {
 constexpr int kAttendanceDays = 7;
@@ -107,6 +108,8 @@ void GameMain::CheckNewDay() {
 void GameMain::StartTutorial() {
   AppEventManager::StartTutorial();
   DroppedCurrency::isEalrySpawn = false;
+  // Nothing is left over from a tutorial that was broken off.
+  DroppedCurrencyFieldData::Get().heartOnFields.clear();
   GameEventManager::Send(DialogueEvent::START_DIALOGUE, "tutorial_1");
   GameEventManager::Send(WorldEvent::SPAWN_CUSTOMER, "first");
 }

@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 #include "core/GameMain.h"
 #include "core/Prelude.h"
+#include "data/PlayerDataManager.h"
 #include "engine/input/PointerRouter.h"
 
 void Driver::UntilPlaying() {
@@ -35,5 +36,5 @@ void Driver::PassTitle() {
 
 void Driver::Onboard() {
   PassTitle();
-  // WIRE(story): tap through the tutorial
+  if (!GamePlay().tutorialFinished) FinishTutorial();
 }

@@ -2,6 +2,7 @@
 
 #include "core/GameEventManager.h"
 #include "core/ResourceManager.h"
+#include "core/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/SpecDataManager.h"
 #include "progression/guide/Guide.h"
@@ -68,7 +69,8 @@ std::string Dialogue::Content() const {
   if (const auto name = ItemName(event, param)) return Format(text, "<b>" + *name + "</b>");
   if (event == "CHECK_CATNIP_COUNT") return Format(text, Guide::Promotions(), ParseInt(param).value_or(0));
   if (event == "ENROLL_LOGIN_BONUS") return Format(text, N0(OptionInt("INTERVAL_PURCHASE_STAFF") / kSecondsPerHour));
-  // WIRE(guests): for "OPEN_POPUP" with "SalesPerson", return Format(text, N0(SalesPerson::ExpectedReward))
+  if (event == "OPEN_POPUP" && param == "SalesPerson")
+    return Format(text, N0(Utils::GetExpectedReward("SALES_PERSON")));
   return text;
 }
 

@@ -14,11 +14,12 @@ constexpr float kLetterSeconds = 0.03f;
 // A second tap within this time is a bounce of the first.
 constexpr double kTapInterval = 0.25;
 
-constexpr Text::Style kSpeech = theme::Left(theme::Sized(theme::kBody, 27));
-constexpr float kBoxWidth = 664;
-constexpr float kTextWidth = 584;
-constexpr float kLeastTextHeight = 116;
-constexpr float kBottomMargin = 34;
+constexpr Text::Style kSpeech = theme::Left(theme::Sized(theme::kBody, 28));
+constexpr float kBoxWidth = 692;
+constexpr float kTextWidth = 612;
+constexpr float kLeastTextHeight = 124;
+constexpr float kBottomMargin = 14;
+constexpr float kSlideIn = 50;
 constexpr float kPortraitScale = 1.8f;
 // From the box's top right corner to the talker's feet, which the box hides.
 constexpr Vec2 kPortraitPlace{-130, -44};
@@ -52,8 +53,9 @@ void DialogueView::Awake() {
 
 void DialogueView::OnEnable() {
   tween::Kill(*panel);
-  panel->position.y = -kBottomMargin;
-  tween::MoveLocalY(*panel, kBottomMargin, 0.2f).SetEase(Ease::OutBack);
+  panel->position.y = -kSlideIn;
+  const float unsafe = Screen::ToCanvas(Screen::SafeRect().min).y - Screen::CanvasRect().min.y;
+  tween::MoveLocalY(*panel, unsafe + kBottomMargin, 0.2f).SetEase(Ease::OutBack);
 }
 
 void DialogueView::RegisterEvent() {

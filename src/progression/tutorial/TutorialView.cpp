@@ -13,8 +13,15 @@ constexpr float kMessageWidth = 600;
 constexpr float kMessageLimit = 350;
 // Between the top of the target and the message.
 constexpr float kMessageGap = 22;
+constexpr float kCountersHeight = 95;
+// Where a page without a target plays: over the empty floor.
+constexpr Rect kSwipeArea{{0, -290}, {0, -210}};
 constexpr float kDragReach = 170;
 constexpr Vec2 kFingerTip{0.15f, 0.9f};
+// Where it touches, from the target's middle, in parts of the target's size.
+constexpr Vec2 kFingerSpot{0.33f, -0.15f};
+constexpr float kFingerLength = 130;
+constexpr float kFingerSideways = 50;
 // Where the finger hovers between taps.
 constexpr Vec2 kFingerLifted{14, -20};
 
@@ -51,6 +58,8 @@ void TutorialView::UpdateView(TutorialSequence* sequence) {
   const std::string key = sequence ? sequence->Page().ui_key : "";
   target = TutorialSystem::FindTarget(key);
   blocker->SetActive(target && !target->isWorldObject());
+  // Behind a window the game is dimmed already.
+  blocker->alpha = PopupManager::IsAnyOpened() ? 0.5f : 1;
   root->SetActive(!key.empty());
   fingerMotion.Kill();
   if (key.empty()) return;
@@ -70,29 +79,27 @@ void TutorialView::ShowMessage(const std::string& text) {
 }
 
 void TutorialView::AnimateFinger() {
-  const float reach = gesture_ == Gesture::Tap ? 0 : gesture_ == Gesture::DragLeft ? -kDragReach : kDragReach;
-  const Vec2 down{-reach, 0};
+  const bool drags = gesture_ != Gesture::Tap;
+  const Vec2 down = drags ? Vec2{gesture_ == Gesture::DragLeft ? kDragReach : -kDragReach, 0} : Vec2{};
   const auto rewind = [this, down] {
     finger->position = down + kFingerLifted;
     finger->alpha = 1;
     ripple->position = down;
     ripple->SetScale(0);
   };
+  const auto press = [=, this](float t) { finger->position = down + kFingerLifted * (1 - t); };
+  const auto act = [=, this](float t) {
+    finger->position = Lerp(down, drags ? -down : kFingerLifted, t);
+    ripple->SetScale(0.3f + t);
+    ripple->alpha = 1 - t * t;
+  };
   rewind();
-  fingerMotion =
-      tween::Sequence(*this)
-          .AppendCallback(rewind)
-          .Append(
-              tween::Progress(*this, 0.25f, [=, this](float t) { finger->position = down + kFingerLifted * (1 - t); }))
-          .Append(tween::Progress(*this, 0.55f,
-                                  [=, this](float t) {
-                                    finger->position = Lerp(down, reach == 0 ? kFingerLifted : -down, t);
-                                    ripple->SetScale(0.3f + t);
-                                    ripple->alpha = 1 - t * t;
-                                  })
-                      .SetEase(Ease::InOutSine))
-          .Append(tween::Progress(*this, 0.2f, [=, this](float t) { finger->alpha = reach == 0 ? 1 : 1 - t; }))
-          .SetLoops(Tween::kForever);
+  fingerMotion = tween::Sequence(*this)
+                     .AppendCallback(rewind)
+                     .Append(tween::Progress(*this, 0.25f, press))
+                     .Append(tween::Progress(*this, 0.55f, act).SetEase(Ease::InOutSine))
+                     .Append(tween::Fade(*finger, drags ? 0 : 1, 0.2f))
+                     .SetLoops(Tween::kForever);
 }
 
 void TutorialView::LateUpdate() {
@@ -101,21 +108,39 @@ void TutorialView::LateUpdate() {
   if (root->ActiveSelf()) Place();
 }
 
-// On the canvas. A page without a target plays in the middle of the screen.
+// On the canvas.
 Rect TutorialView::TargetRect() const {
-  if (!target) return Rect{}.Grown(50);
+  if (!target) return kSwipeArea;
   if (!target->isWorldObject()) return target->node().WorldRect();
   const auto colliders = target->node().GetAll<BoxCollider>();
-  const Rect box = colliders.empty() ? Rect{target->Position(), target->Position()} : colliders.front()->WorldBox();
+  Rect box = colliders.empty() ? Rect::Around(target->Position(), {}) : colliders.front()->WorldBox();
+  for (const BoxCollider* collider : colliders) box = box.Union(collider->WorldBox());
   return {Camera::Main()->WorldToCanvas(box.min), Camera::Main()->WorldToCanvas(box.max)};
 }
 
 void TutorialView::Place() {
   const Rect rect = TargetRect();
   root->position = rect.Center();
-  fingerCorrect->position = target ? target->pointerAnchoredPositionOffset : Vec2{};
+  PlaceFinger(rect);
+  PlaceMessage(rect);
+}
 
-  const float room = std::max(0.f, kMessageLimit - msgRect->Size().x / 2);
-  const Vec2 above{std::clamp(root->position.x, -room, room), rect.max.y + kMessageGap};
-  msgRect->position = above - root->position + (target ? target->textBoxAnchoredPositionOffset : Vec2{});
+// The hand keeps off the target's label, and comes from the side where there is no room for it below.
+void TutorialView::PlaceFinger(const Rect& rect) {
+  const bool atBottom = rect.Center().y - Screen::CanvasRect().min.y < kFingerLength;
+  const float side = atBottom && rect.Center().x > 0 ? -1 : 1;
+  fingerCorrect->scale.x = side;
+  fingerCorrect->rotation = atBottom ? side * kFingerSideways : 0;
+  fingerCorrect->position = target ? target->pointerAnchoredPositionOffset : Vec2{};
+  if (target) fingerCorrect->position += rect.Size() * kFingerSpot * Vec2{target->isWorldObject() ? 0 : side, 1};
+}
+
+// Above the target, or under the hand where the counters are in the way.
+void TutorialView::PlaceMessage(const Rect& rect) {
+  const Vec2 size = msgRect->Size();
+  const float room = std::max(0.f, kMessageLimit - size.x / 2);
+  Vec2 place{std::clamp(rect.Center().x, -room, room), rect.max.y + kMessageGap};
+  if (place.y + size.y > Screen::CanvasRect().max.y - kCountersHeight)
+    place.y = rect.Center().y - kFingerLength - size.y;
+  msgRect->position = place - root->position + (target ? target->textBoxAnchoredPositionOffset : Vec2{});
 }

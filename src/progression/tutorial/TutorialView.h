@@ -26,6 +26,8 @@ class TutorialView final : public Component {
   void AnimateFinger();
   Rect TargetRect() const;
   void Place();
+  void PlaceFinger(const Rect& rect);
+  void PlaceMessage(const Rect& rect);
 
   Node* inputBlocker = nullptr;
   Node* page = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/hud/SwipeButton.h"
 
 #include "ui/kit/Kit.h"
+#include "world/MonoSwipe.h"
 #include "world/WorldCamera.h"
 
 namespace {
@@ -48,6 +49,7 @@ void SwipeButton::Awake() {
 }
 
 void SwipeButton::OnClick() {
+  if (MonoSwipe::locked) return;
   const Side& side = SideOf(direction);
   side.stepX != 0 ? WorldCamera::SetForceX(WorldCamera::X + side.stepX)
                   : WorldCamera::SetForceY(WorldCamera::Y + side.stepY);

@@ -1,0 +1,141 @@
+#include <random>
+
+#include "cats/Customer.h"
+#include "core/GameEventManager.h"
+#include "core/GameMain.h"
+#include "progression/tutorial/TutorialModel.h"
+#include "support/Scenario.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/widgets/SpriteButton.h"
+#include "world/MonoSwipe.h"
+#include "world/WorldCamera.h"
+
+namespace {
+
+class TutorialScenario : public Scenario {
+ protected:
+  void StartTutorial() {
+    Start();
+    driver().PassTitle();
+    Until("PopupDialogue");
+  }
+
+  void FollowUntilStep(int step) {
+    for (int moves = 0; moves < 400 && TutorialModel::lastTutorialStep != step; ++moves) driver().FollowTutorial();
+    ASSERT_EQ(TutorialModel::lastTutorialStep, step);
+  }
+
+  static void ExpectNothingLocked() {
+    EXPECT_FALSE(MonoSwipe::locked);
+    EXPECT_EQ(SpriteButton::buttonLock, "");
+    EXPECT_FALSE(GameMain::Instance().IsFadeOn());
+    EXPECT_FALSE(Shown("TutorialView/finger"));
+  }
+
+  void TapInWorld(Vec2 place) { Tap(Screen::ToWindow(Camera::Main()->WorldToScreen(place))); }
+
+  // Takes every order and picks up every heart for a moment.
+  void Serve() {
+    for (Customer* cat : GameMain::Instance().GetInClassCustomers()) {
+      if (cat->isWaiting) TapInWorld(cat->node().GetAll<BoxCollider>().front()->WorldBox().Center());
+    }
+    if (CanTap("SoftCurrency")) Tap("SoftCurrency");
+    while (driver().FollowTutorial()) {
+    }
+    if (PopupManager::IsAnyOpened()) Back();
+  }
+
+  static std::string Summary() {
+    return fmt::format("{} hearts, {} paw prints, {} toys, {} decorations, {} visits, guide {}", Player().Heart(),
+                       Player().FootPrint(), Player().ToolCount(), Player().DecorationCount(),
+                       GamePlay().cumulativeCustomerVisit, GamePlay().guideIndex);
+  }
+};
+
+TEST_F(TutorialScenario, ANewPlayerLearnsServesBuysAToyAndFindsItAllAgain) {
+  Earlier([&] {
+    Start();
+    driver().Onboard();
+    ExpectNothingLocked();
+    EXPECT_TRUE(Player().IsPurchased("8_1", 1));
+    EXPECT_TRUE(Player().IsPurchased("18_1", 1));
+    ASSERT_EQ(GamePlay().guideIndex, 2);
+
+    for (int turns = 0; turns < 1000 && GamePlay().cumulativeCustomerVisit < 5; ++turns) Serve();
+    ASSERT_GE(GamePlay().cumulativeCustomerVisit, 5);
+    Tap("buttonGuide");
+    while (driver().FollowTutorial()) {
+    }
+    Tap("PopupItemDetail/buttonBuy");
+    ASSERT_TRUE(Player().IsToolExist(2));
+    Wait(2);
+    Preferences::SetString("test_summary", Summary());
+  });
+  StartAgain();
+  EXPECT_EQ(Summary(), Preferences::GetString("test_summary"));
+  EXPECT_FALSE(driver().FollowTutorial());
+}
+
+TEST_F(TutorialScenario, AQuitInTheMiddleStartsItAfresh) {
+  Earlier([&] {
+    StartTutorial();
+    FollowUntilStep(6);
+  });
+  StartTutorial();
+  EXPECT_EQ(Player().DecorationCount(), 0);
+  FollowUntilStep(1);
+  driver().FinishTutorial();
+  Wait(2);
+  EXPECT_FALSE(Shown("SoftCurrency")) << "the first run's heart has come back";
+}
+
+class TutorialMonkey : public TutorialScenario, public testing::WithParamInterface<int> {};
+
+// TUTORIAL_SEEDS=200 tries more.
+int SeedCount() {
+  const char* wanted = std::getenv("TUTORIAL_SEEDS");
+  return ParseInt(wanted ? wanted : "").value_or(4);
+}
+
+TEST_P(TutorialMonkey, CannotJamIt) {
+  options.seed = GetParam();
+  StartTutorial();
+  std::mt19937 dice(GetParam());
+  const auto anywhere = [&] { return Vec2(dice() % options.width, dice() % options.height); };
+  const auto onSomething = [&] {
+    auto entries = Sight().Entries();
+    std::erase_if(entries, [](const Sight::Entry& entry) { return !entry.tappable; });
+    return entries.empty() ? anywhere() : entries[dice() % entries.size()].rect.Center();
+  };
+  for (int moves = 0; moves < 6000 && !GamePlay().tutorialFinished; ++moves) {
+    switch (dice() % 8) {
+      case 0: driver().FollowTutorial(); break;
+      case 1: Back(); break;
+      case 2: Swipe(anywhere(), anywhere(), 0.1); break;
+      case 3: Swipe(onSomething(), anywhere()); break;
+      case 4: Tap(anywhere()); break;
+      default: Tap(onSomething());
+    }
+  }
+  driver().FinishTutorial();
+  EXPECT_TRUE(Player().IsPurchased("8_1", 1));
+  EXPECT_TRUE(Player().IsPurchased("18_1", 1));
+  ExpectNothingLocked();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialMonkey, testing::Range(0, SeedCount()));
+
+TEST_F(TutorialScenario, ANewFacilityHoldsThePlayerButTheBackKeyLetsGo) {
+  StartPlaying(SavedGame::Furnished);
+  WorldCamera::SetForceX(1);
+  GameEventManager::Send(DialogueEvent::START_DIALOGUE, "tutorial_114");
+  FollowUntilStep(114);
+  EXPECT_TRUE(GameMain::Instance().IsFadeOn());
+  Swipe({100, 480}, {450, 480});
+  Tap("buttonLeft");
+  EXPECT_EQ(WorldCamera::X, 1);
+  Back();
+  ExpectNothingLocked();
+}
+
+}  // namespace
