@@ -54,6 +54,6 @@ void DescList::AddFootNeed(int needFoot) {
   if (Player().FootPrint() >= needFoot) return;
   DescLine& line = Next();
   line.SetImage("icon_warning", "icon_foot");
-  line.SetLine(ToLocalizedString("local_4"), N0(needFoot) + ToLocalizedString("local_48"), {});
+  line.SetLine({}, ToLocalizedString("local_4") + " " + N0(needFoot) + ToLocalizedString("local_48"));
   line.SetColor(theme::kBad);
 }

@@ -16,23 +16,13 @@ const std::map<std::string, std::string> kIntroductions{
     {"17_0_1", "tutorial_117"}, {"21_0_1", "tutorial_121"}, {"25_0_1", "tutorial_125"},
 };
 
-// The key of the reason why a decoration cannot be had just now, or nothing.
-std::string_view Obstacle(const LineItem& row) {
-  const std::string& id = row.Id();
-  if (id.starts_with("22_") && !Player().IsPurchased("19_" + id.substr(3))) return "local_20";
-  if (id == "21" && !Player().IsPurchased("20")) return "local_21";
-  const bool seasonal = row.Price().currency == CurrencyType::SeasonalPoint;
-  if (seasonal && !PeriodicEventManager::IsRunning(row.DecoSpec().event_type)) return "ui_event_disabled";
-  return {};
-}
-
 }  // namespace
 
 void PopupItemDetail::SetDecorationContents() {
   descLines->AddEffects(lineItem->DecoSpec());
   descLines->AddFootNeed(lineItem->DecoSpec().need_foot);
   if (!lineItem->IsOwned()) {
-    SetPurchaseButton("local_45", &PopupItemDetail::PurchaseDecoration);
+    SetPurchaseButton("local_45");
   } else if (Player().IsEquipped(lineItem->Id(), lineItem->Index())) {
     SetButton({"status", "local_47"});
   } else {
@@ -40,13 +30,14 @@ void PopupItemDetail::SetDecorationContents() {
   }
 }
 
-void PopupItemDetail::PurchaseDecoration() {
-  if (lineItem->IsOwned() || !CheckFootPrints(lineItem->DecoSpec().need_foot)) return;
-  if (const std::string_view obstacle = Obstacle(*lineItem); !obstacle.empty()) {
-    Refuse(obstacle);
-  } else {
-    Purchase("ad_item_deco_", &PopupItemDetail::GrantDecoration);
-  }
+// A plant needs its pot, the pool toy its pool, and an event's decoration its event.
+bool PopupItemDetail::CheckObstacles() const {
+  const std::string& id = lineItem->Id();
+  if (id.starts_with("22_") && !Player().IsPurchased("19_" + id.substr(3))) return Refuse("local_20");
+  if (id == "21" && !Player().IsPurchased("20")) return Refuse("local_21");
+  const bool seasonal = lineItem->Price().currency == CurrencyType::SeasonalPoint;
+  if (seasonal && !PeriodicEventManager::IsRunning(lineItem->DecoSpec().event_type)) return Refuse("ui_event_disabled");
+  return true;
 }
 
 void PopupItemDetail::GrantDecoration() {

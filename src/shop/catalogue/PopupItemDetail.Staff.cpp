@@ -53,7 +53,7 @@ void PopupItemDetail::SetUnhiredContents(const StaffSpecData& spec) {
   descLines->AddSentence(Format(spec.role_format(), spec.role_val_1, spec.role_val_2));
   descLines->AddFootNeed(spec.need_foot);
   if (lineItem->IsForSale()) {
-    SetPurchaseButton("local_40", &PopupItemDetail::PurchaseStaff);
+    SetPurchaseButton("local_40");
     buttonShare->SetActive(spec.id == kShareDog && Player().FootPrint() >= spec.need_foot);
   } else if (spec.condition == "unlock_garden") {
     SetButton({"buttonVisit", "local_38", kit::Positive, &PopupItemDetail::CheckGarden});
@@ -71,11 +71,6 @@ Routine PopupItemDetail::CountDown(const StaffData* staff) {
     ready ? SetCost("icon_heart", N0(staff->LevelUpCost())) : SetCost("icon_clock", remaining.Countdown());
     co_await WaitRealSeconds(1);
   }
-}
-
-void PopupItemDetail::PurchaseStaff() {
-  if (lineItem->IsOwned() || !CheckFootPrints(lineItem->StaffSpec().need_foot)) return;
-  Purchase("ad_item_staff_", &PopupItemDetail::GrantStaff);
 }
 
 void PopupItemDetail::GrantStaff() {

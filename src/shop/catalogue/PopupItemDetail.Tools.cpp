@@ -12,7 +12,7 @@ void PopupItemDetail::SetToolContents() {
   descLines->Add("local_1", N0(spec.task_size) + ToLocalizedString("local_2"));
   descLines->Add("local_3", "+" + N0(tool ? tool->Income() : spec.income), "icon_heart");
   descLines->AddFootNeed(spec.need_foot);
-  if (!tool) return SetPurchaseButton("local_6", &PopupItemDetail::PurchaseTool);
+  if (!tool) return SetPurchaseButton("local_6");
 
   if (tool->level > 0) SetLevel(tool->level);
   if (tool->IsMaxLevel()) return;
@@ -20,11 +20,6 @@ void PopupItemDetail::SetToolContents() {
   gauge->Set(tool->ExpRate(), fmt::format("{} {}/{}", ToLocalizedString("exp"), tool->exp, tool->NeedExp()));
   SetButton({"buttonLevelUp", "tool_level_up", tool->exp >= tool->NeedExp() ? kit::Primary : kit::Quiet,
              &PopupItemDetail::LevelUpTool, "icon_heart", N0(tool->NeedHeart())});
-}
-
-void PopupItemDetail::PurchaseTool() {
-  if (lineItem->IsOwned() || !CheckFootPrints(lineItem->ToolSpec().need_foot)) return;
-  Purchase("ad_item_tool_", &PopupItemDetail::GrantTool);
 }
 
 void PopupItemDetail::GrantTool() {

@@ -44,7 +44,7 @@ void PopupItemDetail::Build() {
               .OnClick(this, &PopupItemDetail::CheckShare),
       })
       .Spacing(14)
-      .Padding({30, 30, 30, 40});
+      .Padding({30, 34, 30, 40});
   const View plate = View().Background("ribbon_pink").Size(400, 116).At(anchor::kTop, {0, 76}).As(FIELD(newTitlePlate));
   plate.With({kit::Label({}, theme::Colored(theme::kTitle, theme::kInk)).Fill({28, 40, 28, 4}).As(FIELD(newTitle))});
   plate.Into(*popupRect);
@@ -162,9 +162,21 @@ void PopupItemDetail::SetCost(Sprite icon, const std::string& cost) {
   buttonCost->Set(icon, cost == "0" ? ToLocalizedString("local_51") : cost);
 }
 
-void PopupItemDetail::SetPurchaseButton(std::string_view titleKey, void (PopupItemDetail::*purchase)()) {
-  SetButton({"buttonBuy", titleKey, kit::Primary, purchase, lineItem->PriceIcon(),
+void PopupItemDetail::SetPurchaseButton(std::string_view titleKey) {
+  SetButton({"buttonBuy", titleKey, kit::Primary, &PopupItemDetail::OnEventPurchase, lineItem->PriceIcon(),
              lineItem->IsAdItem() ? ToLocalizedString("free") : N0(lineItem->Price().amount)});
+}
+
+void PopupItemDetail::OnEventPurchase() {
+  if (lineItem->IsOwned()) return;
+  const Kind kind = lineItem->ItemType();
+  if (kind == Kind::Tools && CheckFootPrints(lineItem->ToolSpec().need_foot)) {
+    Purchase("ad_item_tool_", &PopupItemDetail::GrantTool);
+  } else if (kind == Kind::Staffs && CheckFootPrints(lineItem->StaffSpec().need_foot)) {
+    Purchase("ad_item_staff_", &PopupItemDetail::GrantStaff);
+  } else if (kind == Kind::Decorations && CheckFootPrints(lineItem->DecoSpec().need_foot) && CheckObstacles()) {
+    Purchase("ad_item_deco_", &PopupItemDetail::GrantDecoration);
+  }
 }
 
 bool PopupItemDetail::Refuse(std::string_view textKey) {
@@ -192,10 +204,8 @@ bool PopupItemDetail::PayHearts(int64_t amount) {
 }
 
 void PopupItemDetail::Purchase(std::string_view advertPlacement, void (PopupItemDetail::*grant)()) {
-  // An advert takes its time, so the reward is for the card that asked, and only if that is still wanted.
-  const auto deliver = [this, grant, row = lineItem](bool earned) {
-    if (!earned || row->IsOwned()) return;
-    lineItem = row;
+  const auto deliver = [this, grant](bool earned) {
+    if (!earned) return;
     (this->*grant)();
     EndPurchase();
   };

@@ -44,7 +44,8 @@ class PopupItemDetail final : public PopupOf<Popup::Type::OrderDetail> {
   void SetLevel(int level);
   void SetButton(const Action& action);
   void SetCost(Sprite icon, const std::string& cost);
-  void SetPurchaseButton(std::string_view titleKey, void (PopupItemDetail::*purchase)());
+  void SetPurchaseButton(std::string_view titleKey);
+  void OnEventPurchase();
   // Tells the player why not, and answers false.
   static bool Refuse(std::string_view textKey);
   bool CheckFootPrints(int needFoot);
@@ -57,13 +58,13 @@ class PopupItemDetail final : public PopupOf<Popup::Type::OrderDetail> {
 
   // ---- PopupItemDetail.Tools.cpp
   void SetToolContents();
-  void PurchaseTool();
+
   void GrantTool();
   void LevelUpTool();
 
   // ---- PopupItemDetail.Decorations.cpp
   void SetDecorationContents();
-  void PurchaseDecoration();
+  bool CheckObstacles() const;
   void GrantDecoration();
   void StartDialogueAfterPurchase();
   void OnClickChangeProp();
@@ -73,7 +74,7 @@ class PopupItemDetail final : public PopupOf<Popup::Type::OrderDetail> {
   void SetHiredContents(const StaffData& staff);
   void SetUnhiredContents(const StaffSpecData& spec);
   Routine CountDown(const StaffData* staff);
-  void PurchaseStaff();
+
   void GrantStaff();
   void OnEventLevelUpStaff();
   void CheckShare();

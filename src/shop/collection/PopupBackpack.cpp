@@ -8,14 +8,19 @@ namespace {
 constexpr int kLastCrop = 8;
 constexpr int kLastSeafood = 14;
 
+View HelpButton(std::string name) {
+  return kit::Pressable(kit::Stack({kit::Picture("icon_question", 42)}).Size(70, 58)).Named(std::move(name));
+}
+
 }  // namespace
 
 void PopupBackpack::Build() {
   Window("ui_popup_backpack_title", {.width = 660, .ribbon = kit::Ribbon::Orange})
       .Column({
-          Pocket("ui_backpack_crops", 1, kLastCrop, HelpButton("buttonAboutCrops", "backpack_tutorial_1")),
+          Pocket("ui_backpack_crops", 1, kLastCrop,
+                 HelpButton("buttonAboutCrops").OnClick(this, &PopupBackpack::OnClickAboutAgricurture)),
           Pocket("ui_backpack_seafood", kLastCrop + 1, kLastSeafood,
-                 HelpButton("buttonAboutSeafood", "backpack_tutorial_2")),
+                 HelpButton("buttonAboutSeafood").OnClick(this, &PopupBackpack::OnClickAboutSeafood)),
       });
 }
 
@@ -29,12 +34,9 @@ View PopupBackpack::Pocket(std::string_view titleKey, int firstItem, int lastIte
   return kit::Well({kit::Row({title, help}).Padding({10, 0, 0, 0}), grid}).Spacing(2).Padding({12, 4, 12, 12});
 }
 
-View PopupBackpack::HelpButton(std::string name, std::string dialogue) {
-  const View button = kit::Pressable(kit::Stack({kit::Picture("icon_question", 42)}).Size(70, 58));
-  return button.Named(std::move(name)).OnClick(this, [this, dialogue = std::move(dialogue)] {
-    OnClickClose();
-    GameEventManager::Send(DialogueEvent::START_DIALOGUE, dialogue);
-  });
+void PopupBackpack::Explain(std::string dialogue) {
+  OnClickClose();
+  GameEventManager::Send(DialogueEvent::START_DIALOGUE, std::move(dialogue));
 }
 
 void PopupBackpack::Open() {

@@ -13,7 +13,9 @@ class PopupBackpack final : public PopupOf<Popup::Type::Backpack> {
  private:
   void Build() override;
   View Pocket(std::string_view titleKey, int firstItem, int lastItem, View help);
-  View HelpButton(std::string name, std::string dialogue);
+  void OnClickAboutAgricurture() { Explain("backpack_tutorial_1"); }
+  void OnClickAboutSeafood() { Explain("backpack_tutorial_2"); }
+  void Explain(std::string dialogue);
 
   std::vector<ItemSlot*> itemSlots;
 };

@@ -23,7 +23,7 @@ View BuyButton() {
 
 void PackageState::Awake() {
   const View lock = View()
-                        .Background("ui_round", theme::kInk.WithAlpha(0.3f))
+                        .Background("ui_round", theme::kStone.WithAlpha(0.6f))
                         .With({kit::Picture("icon_lock", 48).At(anchor::kTopRight, {-8, -8})});
   const View info = kit::Stack({kit::Picture("icon_question", 36)}).Size(70, 70).At(anchor::kTopRight, {-2, -2});
   const View bonuses = kit::Column({View().Add<DescList>().Bind(specDesc)}).Background("ui_outlined", theme::kCream);
@@ -33,10 +33,7 @@ void PackageState::Awake() {
           .Fill()
           .With({kit::Picture("icon_check", 38).At(anchor::kTopLeft, {18, -18})})
           .As(FIELD(rectEquipped)),
-      kit::Pressable(lock)
-          .Fill(kStageMargin)
-          .As(FIELD(buttonLocker))
-          .OnClick(this, [] { GameUIManager::ShowAlert(ToLocalizedString("ui_skin_equip_failed")); }),
+      kit::Pressable(lock).Fill(kStageMargin).As(FIELD(buttonLocker)).OnClick(this, &PackageState::OnClickLocker),
       kit::Pressable(info).As(FIELD(openDesc)).OnClick(this, &PackageState::OnClickOpenDesc),
       Foot(kit::Button({})).As(FIELD(buttonEquip)).OnClick(this, [this] { onClickEquip.Raise(); }),
       Foot(BuyButton()).As(FIELD(buttonBuy)).OnClick(this, [this] { onClickBuy.Raise(); }),
@@ -77,6 +74,8 @@ void PackageState::UpdateFoot(ePackageState state, const SkinSpecData& spec) {
     status->Set("icon_foot", ToLocalizedString("local_4") + " " + N0(spec.need_foot));
   }
 }
+
+void PackageState::OnClickLocker() { GameUIManager::ShowAlert(ToLocalizedString("ui_skin_equip_failed")); }
 
 void PackageState::OnClickOpenDesc() {
   descRootRect->SetActive(true);

@@ -26,6 +26,7 @@ class PackageState final : public Component {
   void Awake() override;
   void OnDisable() override { OnClickCloseDesc(); }
   void UpdateFoot(ePackageState state, const SkinSpecData& spec);
+  void OnClickLocker();
   void OnClickOpenDesc();
   void OnClickCloseDesc();
   Routine CloseDescOnNextTouch();
