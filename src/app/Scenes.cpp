@@ -12,6 +12,7 @@
 #include "progression/dialogue/DialogueModel.h"
 #include "server/IRVManager.h"
 #include "services/AdNetworkManager.h"
+#include "staff/dogs/StaffController.h"
 #include "staff/rats/EmployeeController.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/popup/PopupManager.h"
@@ -61,7 +62,7 @@ void AddWorld(Node& world, GameMain& game) {
   game.propController = &ADD(world, PropController);
   game.employeeController = &ADD(world, EmployeeController);
   game.trashController = &ADD(world, TrashController);
-  // WIRE(dogs): game.staffController = &ADD(world, StaffController);
+  game.staffController = &ADD(world, StaffController);
   // WIRE(guests): game.specialGuestController = &ADD(world, SpecialGuestController);
 }
 

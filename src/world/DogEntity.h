@@ -15,7 +15,9 @@ class DogEntity : public AnimatedEntity {
   // The staff id, which names the sheet.
   int dogId = 0;
 
+ protected:
+  std::span<const Sprite> CurrentStateSequences() const override;
+
  private:
   SpriteSheet LoadSheet() const override;
-  std::span<const Sprite> CurrentStateSequences() const override;
 };

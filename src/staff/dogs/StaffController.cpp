@@ -1,0 +1,55 @@
+#include "staff/dogs/StaffController.h"
+
+#include "core/GameEventManager.h"
+#include "core/GameMain.h"
+#include "data/PlayerDataManager.h"
+#include "staff/dogs/StaffModel.h"
+#include "world/WorldPlan.h"
+
+void StaffController::Awake() {
+  AddStandingBody(1, "Retriever", "front_desk_dog");
+
+  // WIRE(minigames): append .node().Add<Jindo>() and .node().Add<Sapsal>()
+  AddBody(12, "Jindo").SetPosition(EntityBound::Find("jindo").Center());
+  AddStandingBody(13, "Sapsal", "sapsal");
+
+  GameMain::OnGameInitialized.Connect(this, &StaffController::OnGameInitialized);
+}
+
+StaffModel& StaffController::AddBody(int staffId, std::string name) {
+  return *staffModels.emplace_back(&node().AddChild<StaffModel>(std::move(name), staffId));
+}
+
+StaffModel& StaffController::AddStandingBody(int staffId, std::string name, const std::string& spot) {
+  StaffModel& body = AddBody(staffId, std::move(name));
+  body.standsStill = true;
+  body.SetPosition(WorldPlan::Get().Spot(spot));
+  return body;
+}
+
+void StaffController::OnGameInitialized() {
+  GameEventManager::Listen(WorldEvent::UPDATE_STAFFS, this, &StaffController::OnEventUpdateStaffs);
+  UpdateStaffs();
+  for (const StaffData& dog : Player().GetStaffDataList()) {
+    if (dog.IsInRest()) WaitForRestTime(dog.id);
+  }
+}
+
+void StaffController::UpdateStaffs() {
+  for (StaffModel* body : staffModels) body->UpdateModel();
+}
+
+void StaffController::OnEventUpdateStaffs(const std::string& key) {
+  const auto body = std::ranges::find(staffModels, key, &StaffModel::key);
+  if (body != staffModels.end()) (*body)->UpdateModel();
+}
+
+void StaffController::WaitForRestTime(int staffId) {
+  StartRoutine([this, staffId]() -> Routine {
+    co_await WaitUntil([staffId] {
+      const StaffData* dog = Player().GetStaff(staffId);
+      return !dog || !dog->IsInRest();
+    });
+    UpdateStaffs();
+  });
+}
