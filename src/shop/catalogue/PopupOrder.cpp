@@ -84,6 +84,8 @@ void PopupOrder::Init() {
 
 void PopupOrder::Open() {
   GamePlay().tutorialFinished ? FollowCamera() : ResetForTutorial();
+  // A drag must not carry the tutorial's target out of reach.
+  for (ScrollView* page : decorationPages) page->SetEnabled(GamePlay().tutorialFinished);
   gardenTabLockIcon->SetActive(IsLocked(kGarden));
   beachTabLockIcon->SetActive(IsLocked(kBeach));
   UpdateTabs();
