@@ -119,10 +119,22 @@ TEST_F(DialogueScenario, EverySeventhPromotePressCallsACatAndCountsForTheGuide) 
   EXPECT_EQ(Guide::Promotions(), 0);
 }
 
-TEST_F(DialogueScenario, AfterTheLastGuideTheDirectorSaysGoodbyeAndTheButtonGoes) {
-  StartAtGuide(2);
-  GamePlay().guideIndex = OptionInt("MAX_GUIDE_INDEX") + 1;
-  Preferences::DeleteKey("guide_finished");
+TEST_F(DialogueScenario, TheWholeGuideCanBeWorkedThroughAndThenItsButtonGoes) {
+  StartPlaying([](PlayerData& player) {
+    SavedGame::Furnished(player);
+    player.gamePlayData.guideIndex = 1;
+    Preferences::DeleteKey("guide_finished");
+  });
+  for (int index = 1; index <= OptionInt("MAX_GUIDE_INDEX"); ++index) {
+    for (int tries = 0; tries < 3 && GamePlay().guideIndex == index; ++tries) {
+      Preferences::SetInt("catnip_guide_count", 1000);
+      Tap("buttonGuide");
+      while (PopupManager::IsAnyOpened()) {
+        if (!driver().FollowTutorial()) Back();
+      }
+    }
+    ASSERT_GT(GamePlay().guideIndex, index);
+  }
   Tap("buttonGuide");
   HearOut();
   EXPECT_FALSE(Shown("buttonGuide"));

@@ -15,7 +15,7 @@ constexpr float kMessageLimit = 350;
 constexpr float kMessageGap = 22;
 constexpr float kCountersHeight = 95;
 // Where a page without a target plays: over the empty floor.
-constexpr Rect kSwipeArea{{0, -290}, {0, -210}};
+constexpr Rect kSwipeArea{{0, -380}, {0, -300}};
 constexpr float kDragReach = 170;
 constexpr Vec2 kFingerTip{0.15f, 0.9f};
 // Where it touches, from the target's middle, in parts of the target's size.
