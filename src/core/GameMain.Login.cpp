@@ -14,7 +14,8 @@ constexpr TimeSpan kLeastTimeAway = TimeSpan::FromSeconds(60);
 }  // namespace
 
 Routine GameMain::ShowLoginButton() {
-  if (!firstLoad->HideLoadingBar()) co_await WaitSeconds(FirstLoad::kBarSeconds);
+  // A frame passes in any case, so that a login that keeps failing is tried once a frame at most.
+  co_await WaitSeconds(firstLoad->HideLoadingBar() ? 0 : FirstLoad::kBarSeconds);
   const std::string method = Preferences::GetString(kMethodKey);
   if (method.empty() || method == "apple_account" || method == "facebook") {
     firstLoad->ShowLoginButtons(true);
@@ -62,7 +63,6 @@ void GameMain::OnSuccessToLogin() {
 }
 
 void GameMain::OnFailedToLogin() {
-  // Unlocked first, because a stored method is tried again in the routine's very first step.
   loginBtnLock = false;
   loginFinished = false;
   StartRoutine(ShowLoginButton());

@@ -131,6 +131,7 @@ TEST_F(StartUpScenario, AServerThatNeverAnswersShowsAWordedPanel) {
   server.reset();
   StartPastPrologue();
   Until("popupNetworkLost");
+  Wait(0.2);
   EXPECT_EQ(TextOf("popupNetworkLost/heading"), "No connection");
   Tap("popupNetworkLost/buttonQuit");
   EXPECT_TRUE(Loop::Quitting());

@@ -42,19 +42,18 @@ Node& ShowQuitPanel(Component& owner, std::string name, Sprite sign, std::string
 
 void FirstLoad::Awake() {
   node().Add<Canvas>(theme::order::kTitleScreen);
-  const Text::Style versionStyle = theme::Sized(theme::kOutlined, 18);
   View(node()).With({
       View().Background("ui_blank").As(FIELD(bgColor)).Fill().Solid(),
       kit::Picture("title_bg_0").As(FIELD(bg)).Size(720, 2150).CenteredAt(anchor::kCenter, {0, -kSlide}),
       kit::Picture("title_logo").As(FIELD(title)).CenteredAt(anchor::kCenter, {0, 400}),
       LoadingBar(),
       LoginButtons(),
-      kit::Words(fmt::format("version {}", GameConfiguration::AppVersion), versionStyle)
+      kit::Words(fmt::format("version {}", GameConfiguration::AppVersion), theme::kSmall)
           .Named("versionText")
           .At(anchor::kBottomRight, {-16, 12}),
       Prologue(),
   });
-  title->alpha = 0;
+  title->alpha = barRoot->alpha = 0;
   InitBaackground(PeriodicEvent::EventType::None);
 }
 
@@ -102,6 +101,8 @@ Routine FirstLoad::TitleSequence() {
   co_await WaitUntil([] { return Preferences::GetInt("prologue") != 0; });
   co_await WaitUntil([] { return IRVManager::Instance().CurrentNetStatus() == IRVManager::Status::NetVerified; });
   tween::Fade(*title, 1, 2).SetDelay(0.5f).SetEase(Ease::Linear);
+  // The bar comes when the house has moved out of its way.
+  tween::Fade(*barRoot, 1, 0.5f).SetDelay(1.3f);
   co_await tween::MoveLocalY(bg->node(), 0, 2).SetEase(Ease::InOutSine);
   step = 1;
   // The login may take the bar over, so the time is waited for rather than the animation.
