@@ -61,3 +61,5 @@ void GameMain::PhasePrev() {
 
 void GameMain::SetFade(bool active) { fadeSprite->SetActive(active); }
 bool GameMain::IsFadeOn() const { return fadeSprite && fadeSprite->ActiveSelf(); }
+
+// WIRE(services): static GameMain::ShowDisplay and HideDisplay, with the scene "Display" and the HUD's DisplayCanvas

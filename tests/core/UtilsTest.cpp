@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "core/LocalizedText.h"
 #include "core/TweenEx.h"
 #include "data/SmallSpec.h"
 #include "engine/platform/Device.h"
 #include "support/Managers.h"
+#include "ui/widgets/LocalizedText.h"
 
 namespace {
 
@@ -35,14 +35,14 @@ TEST(TweenEx, ACountEndsOnItsExactNumber) {
   EXPECT_EQ(text.text(), "9,223,372,036,854,775,806");
 }
 
-TEST(LocalizedText, OneMadeBeforeTheBalanceDataIsFilledWhenTheGameStarts) {
+TEST(LocalizedText, OneMadeBeforeTheBalanceDataIsFilledOnceItHasLoaded) {
   Device::SetLanguage("en");
   Text& text = Scene::Load("Test").AddChild<Text>("label", "", Text::Style());
   text.node().Add<LocalizedText>("hello");
   Loop::Step();
   EXPECT_EQ(text.text(), "");
   SpecDataManager::LoadSpecData(SmallSpec());
-  GameMain::OnGameInitialized.Raise();
+  Loop::Step();
   EXPECT_EQ(text.text(), "Hello, {0}");
 }
 

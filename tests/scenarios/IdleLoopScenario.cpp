@@ -1,6 +1,7 @@
 #include "cats/WatingSystem.h"
 #include "core/GameMain.h"
 #include "data/spec/Options.h"
+#include "progression/tutorial/TutorialSystem.h"
 #include "support/Scenario.h"
 #include "world/pickups/DroppedCurrency.h"
 
@@ -61,6 +62,17 @@ TEST_F(IdleLoopScenario, ARestoredPickupSurvivesAQuitBeforeItHasLanded) {
   Wait(1.5);
   ASSERT_EQ(DroppedCurrency::onField.size(), 2u);
   EXPECT_EQ(std::ranges::count(DroppedCurrency::onField, 123, &DroppedCurrency::Amount), 1);
+}
+
+TEST_F(IdleLoopScenario, PickupsOfTheTutorialAreNotRestoredOnTopOfThemselves) {
+  Start();
+  driver().PassTitle();
+  DroppedCurrency::Drop(CurrencyType::Clam, 9, {0, -3});
+  Until([] { return DroppedCurrency::onField.size() == 1; });
+  TutorialSystem::EndTutorial();
+  Wait(2);
+  EXPECT_GT(GamePlay().playTime, 0);
+  EXPECT_EQ(std::ranges::count(DroppedCurrency::onField, CurrencyType::Clam, &DroppedCurrency::currencyType), 1);
 }
 
 TEST_F(IdleLoopScenario, AStartCatchesUpOnWhatCameDue) {
