@@ -1,5 +1,7 @@
 #include "app/PopupTemplates.h"
 
+#include "minigames/MiniGameEntry.h"
+#include "minigames/bee/PopupRoulette.h"
 #include "progression/dialogue/PopupDialogue.h"
 #include "shop/catalogue/PopupItemDetail.h"
 #include "shop/catalogue/PopupOrder.h"
@@ -18,6 +20,11 @@ void AddPopupTemplates(PopupManager& manager) {
   ADD(PopupItemDetail);
   ADD(PopupCollection);
   ADD(PopupBackpack);
+  ADD(PopupCorgi);
+  ADD(PopupJindo);
+  ADD(PopupSapsal);
+  ADD(PopupBasketball);
+  ADD(PopupRoulette);
   ADD(PopupCommon);
   ADD(PopupAsk);
   ADD(PopupReward);

@@ -82,6 +82,7 @@ void GameUIManager::Awake() {
                       BuildBottomBar(),
                       View().CenteredAt(anchor::kTopLeft, {kMargin + 44, -kMenuTop - 144}).As(FIELD(passUITarget))}),
       });
+  AddMiniGames();
   kit::CanvasIn(node(), "CurrencyCanvas", theme::order::kCurrency)
       .Bind(CurrencyCanvas)
       .With({

@@ -3,6 +3,10 @@
 #include "core/GameEventManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
+#include "minigames/basketball/MiniGameBasketball.h"
+#include "minigames/bee/MiniGame.h"
+#include "minigames/cards/MiniGameMatchCard.h"
+#include "minigames/shuffle/MiniGameFindGoal.h"
 #include "progression/events/PeriodicEventManager.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "server/IRVManager.h"
@@ -131,12 +135,20 @@ void GameUIManager::StartFXCatnipShower() {
 
 // WIRE(dogs): UpdateStaffUI, with the four StaffUIElements in staffUIRoot
 
-void GameUIManager::StartMiniGame(std::string_view /*name*/) {
-  // WIRE(minigames): start the game of that name
+void GameUIManager::StartMiniGame(std::string_view name) {
+  if (name == "bee") miniGame->StartMiniGame();
+  if (name == "shuffle") miniGameFindGoal->StartMiniGame();
+  if (name == "card") miniGameMatchCard->StartMiniGame();
+  if (name == "basketball") miniGameBasketball->StartMiniGame();
 }
 
-void GameUIManager::EndMiniGame() {
-  // WIRE(minigames): end the bee game
+void GameUIManager::EndMiniGame() { miniGame->EndMinigame(); }
+
+void GameUIManager::AddMiniGames() {
+  miniGame = &node().AddChild<MiniGame>("MiniGame");
+  miniGameFindGoal = &node().AddChild<MiniGameFindGoal>("MiniGameFindGoal");
+  miniGameMatchCard = &node().AddChild<MiniGameMatchCard>("MiniGameMatchCard");
+  miniGameBasketball = &node().AddChild<MiniGameBasketball>("MiniGameBasketball");
 }
 
 void GameUIManager::StartStep(int step) { tutorialModel->StartStep(step); }

@@ -3,6 +3,10 @@
 #include "core/Prelude.h"
 #include "data/CurrencyType.h"
 
+class MiniGame;
+class MiniGameBasketball;
+class MiniGameFindGoal;
+class MiniGameMatchCard;
 class TutorialModel;
 
 // The head-up display: the counters, the menu buttons, the alert line and the back key. Game code reaches it as Hud().
@@ -57,6 +61,10 @@ class GameUIManager final : public MonoSingleton<GameUIManager> {
   void CheckGuideCompleted();
 
   TutorialModel* tutorialModel = nullptr;
+  MiniGame* miniGame = nullptr;
+  MiniGameFindGoal* miniGameFindGoal = nullptr;
+  MiniGameMatchCard* miniGameMatchCard = nullptr;
+  MiniGameBasketball* miniGameBasketball = nullptr;
 
   // The menu lies under the windows, the counters and their effects over them.
   Canvas* UICanvas = nullptr;
@@ -88,6 +96,7 @@ class GameUIManager final : public MonoSingleton<GameUIManager> {
   View BuildBottomBar();
   View BuildAlert();
 
+  void AddMiniGames();
   void SetMenuShown(bool shown);
   void OnUpdateFootPrint(int total);
   void OnSetScreenX(int x);
