@@ -10,6 +10,7 @@
 #include "data/spec/SpecDataManager.h"
 #include "progression/dialogue/PopupDialogue.h"
 #include "progression/events/PeriodicEventManager.h"
+#include "progression/quests/QuestController.h"
 #include "progression/tutorial/TutorialSystem.h"
 #include "services/AdNetworkManager.h"
 #include "services/AppEventManager.h"
@@ -57,7 +58,7 @@ Routine GameMain::InitializeGame() {
   initialized = true;
   OnGameInitialized.Raise();
   RegisterEvents();
-  // WIRE(shop): questController = std::make_shared<QuestController>(); questController->Initialize();
+  QuestController::Initialize();
   CheckNewDay();
   if (Player().GetFirstAttendanceCount() < kAttendanceDays && GamePlay().IsDifferentDateFromFirstAttendance()) {
     NotificationView::Show("attendance");
@@ -102,7 +103,8 @@ void GameMain::InitializeManagers() {
 void GameMain::CheckNewDay() {
   if (!GamePlay().IsDifferentDate()) return;
   GamePlay().SetAttendanceCount(1);
-  // WIRE(shop): questController->ResetSeasonalQuests(); questController->ResetDailyQuests();
+  QuestController::ResetSeasonalQuests();
+  QuestController::ResetDailyQuests();
 }
 
 void GameMain::StartTutorial() {

@@ -15,7 +15,6 @@ class EmployeeController;
 class FirstLoad;
 class PopupAge;
 class PropController;
-class QuestController;
 class SpecialGuestController;
 class SpecialGuestModel;
 class StaffController;
@@ -116,7 +115,6 @@ class GameMain : public engine::MonoSingleton<GameMain> {
   std::vector<std::shared_ptr<Table>> tables;
   std::shared_ptr<WatingSystem> watingSystem;
   std::shared_ptr<CustomerSpawner> customerSpawner;
-  std::shared_ptr<QuestController> questController;
 
  private:
   void Update() override;
