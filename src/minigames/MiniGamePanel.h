@@ -19,7 +19,7 @@ class MiniGamePanel : public Component {
   virtual void OnClickExit() = 0;
 
   // The round button in the corner. Add it last, so that it lies over the game's dialogs.
-  View ExitButton();
+  View ExitButton(std::string name);
   // Hides the stage and ends whatever was under way on it.
   void Close();
 

@@ -20,11 +20,13 @@ void SeafoodGame::BuildInterface(std::string_view titleKey, Sprite picture, std:
     prizes.push_back(MiniGameDialog::Prize(itemDummies[kind].id, resultPopupTexts[kind]));
   }
   View(node()).With({
-      stage::Plate({kit::Label({}, theme::OneLine(theme::Sized(theme::kHeading, 34))).As(FIELD(levelText)),
-                    kit::Label({}, theme::kNote).As(FIELD(bestScoreText))})
-          .Width(280)
-          .At(anchor::kTop, {0, -24}),
-      stage::Plate({kit::Row(slots)}).At(anchor::kBottom, {0, 18}),
+      stage::Safe({
+          stage::Plate({kit::Label({}, theme::OneLine(theme::Sized(theme::kHeading, 34))).As(FIELD(levelText)),
+                        kit::Label({}, theme::kNote).As(FIELD(bestScoreText))})
+              .Width(280)
+              .At(anchor::kTop, {0, -24}),
+          stage::Plate({kit::Row(slots)}).At(anchor::kBottom, {0, 18}),
+      }),
       MiniGameDialog::Rules(
           titleKey, picture, rulesKey,
           kit::Button("minigame_start").Named("buttonStartGame").OnClick(this, &SeafoodGame::OnClickStartGame))
@@ -36,7 +38,7 @@ void SeafoodGame::BuildInterface(std::string_view titleKey, Sprite picture, std:
               .OnClick(this, &SeafoodGame::OnClickAheadGame),
           kit::Button("minigame_collect").Named("buttonFinishGame").OnClick(this, &SeafoodGame::OnClickFinishGame))
           .As(FIELD(resultPopup)),
-      ExitButton().Named("buttonExit"),
+      ExitButton("buttonExit"),
   });
 }
 

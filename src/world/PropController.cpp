@@ -2,6 +2,7 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
+#include "minigames/hosts/MiniGameHost.h"
 #include "progression/tutorial/TutorialButton.h"
 #include "world/WaterPoolAnimation.h"
 
@@ -27,6 +28,7 @@ void PropController::Awake() {
   Prop("21").node().Add<WaterPoolAnimation>();
   if (isDisplay()) return;
   for (const auto& [id, key] : kTutorialTargets) Prop(id).node().Add<TutorialButton>(key);
+  Prop("21").node().Add<Basketball>();
   GameMain::OnGameInitialized.Connect(this, [this] {
     Initialize();
     UpdateProps();

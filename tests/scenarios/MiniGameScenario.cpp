@@ -276,6 +276,9 @@ TEST_F(MiniGameScenario, EveryGameCanBeLeftAtAnyMoment) {
         Swipe({270, 800}, {290, 600}, 0.1);
         Wait(seconds);
       }
+      // The back key offers to quit and takes the offer back; neither may disturb the game.
+      Back();
+      Back();
       Tap(game.exit);
       if (game.finish) {
         Wait(7);

@@ -30,19 +30,22 @@ void MiniGameBasketball::Build() {
       stage::Prop("basketball_hint", {0, -300}).As(FIELD(hint)),
       stage::Sparkles().Bind(sparkles),
       stage::Shout(72).As(FIELD(scoreFx)),
-      stage::Plate({kit::Label({}, theme::Sized(theme::kNumber, 52)).As(FIELD(score)),
-                    kit::Label({}, theme::kNote).As(FIELD(bestScore))})
-          .Width(200)
-          .At(anchor::kTop, {0, -24}),
-      stage::Plate({kit::Row({kit::Picture("icon_heart", 38), kit::Label({}, theme::kNumber).As(FIELD(heartsSoFar))})})
-          .At(anchor::kTopLeft, {20, -32}),
+      stage::Safe({
+          stage::Plate({kit::Label({}, theme::Sized(theme::kNumber, 52)).As(FIELD(score)),
+                        kit::Label({}, theme::kNote).As(FIELD(bestScore))})
+              .Width(200)
+              .At(anchor::kTop, {0, -24}),
+          stage::Plate(
+              {kit::Row({kit::Picture("icon_heart", 38), kit::Label({}, theme::kNumber).As(FIELD(heartsSoFar))})})
+              .At(anchor::kTopLeft, {20, -32}),
+      }),
       View().Fill().Add<MiniGameSwipe>().As(FIELD(swipe)),
       MiniGameDialog::Rules(
           "minigame_basketball_title", "basketball_poster", "minigame_basketball_rules",
           kit::Button("minigame_start").Named("startButton").OnClick(this, &MiniGameBasketball::OnClickStartGame))
           .As(FIELD(startRectRoot)),
       ResultPanel().As(FIELD(resultRectRoot)),
-      ExitButton().Named("exitButton"),
+      ExitButton("exitButton"),
   });
   swipe->onThrow.Connect(this, [this](Vec2 direction) {
     hint->SetActive(false);

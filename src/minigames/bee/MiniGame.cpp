@@ -35,7 +35,7 @@ void MiniGame::Build() {
       Scenery(),
       View().Offset(kShoulder).Add<CatArm>().Bind(catArmComponent).Named("armRoot"),
       Meadow(),
-      Honeycombs(),
+      stage::Safe({Honeycombs()}),
       stage::Sparkles().As(FIELD(fxGoods)),
       stage::Shout(40).Bind(shout),
       kit::ButtonWith({punchLabel})
@@ -48,7 +48,7 @@ void MiniGame::Build() {
           kit::Button("minigame_start").Named("buttonConfirm").OnClick(this, &MiniGame::OnClickConfirm))
           .As(FIELD(popupRoot)),
       FailPanel().As(FIELD(failedRoot)),
-      ExitButton().Named("buttonExit"),
+      ExitButton("buttonExit"),
   });
   catArmComponent->onTouched.Connect(this, &MiniGame::OnTouched);
   catArmComponent->onReturning.Connect(this, &MiniGame::OnReturning);

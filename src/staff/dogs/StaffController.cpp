@@ -3,15 +3,15 @@
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
 #include "data/PlayerDataManager.h"
+#include "minigames/hosts/MiniGameHost.h"
 #include "staff/dogs/StaffModel.h"
 #include "world/WorldPlan.h"
 
 void StaffController::Awake() {
   AddStandingBody(1, "Retriever", "front_desk_dog");
 
-  // WIRE(minigames): append .node().Add<Jindo>() and .node().Add<Sapsal>()
-  AddBody(12, "Jindo").SetPosition(EntityBound::Find("jindo").Center());
-  AddStandingBody(13, "Sapsal", "sapsal");
+  AddBody(12, "Jindo").node().Add<Jindo>().SetPosition(EntityBound::Find("jindo").Center());
+  AddStandingBody(13, "Sapsal", "sapsal").node().Add<Sapsal>();
 
   GameMain::OnGameInitialized.Connect(this, &StaffController::OnGameInitialized);
 }
