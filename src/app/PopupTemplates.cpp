@@ -7,6 +7,7 @@
 #include "shop/catalogue/PopupOrder.h"
 #include "shop/collection/PopupBackpack.h"
 #include "shop/collection/PopupCollection.h"
+#include "staff/dogs/PopupStaff.h"
 #include "staff/rats/PopupEmployee.h"
 #include "ui/popup/PopupCommon.h"
 #include "ui/popup/PopupManager.h"
@@ -31,4 +32,5 @@ void AddPopupTemplates(PopupManager& manager) {
   ADD(PopupNotice);
   ADD(PopupDialogue);
   ADD(PopupEmployee);
+  ADD(PopupStaff);
 }

@@ -6,6 +6,7 @@
 #include "cats/WatingSystem.h"
 #include "core/GameEventManager.h"
 #include "data/spec/Options.h"
+#include "staff/dogs/PopupStaff.h"
 #include "staff/rats/EmployeeController.h"
 #include "ui/popup/PopupManager.h"
 #include "world/Table.h"
@@ -37,7 +38,7 @@ void GameMain::OnEnrollLoginBonus(const std::string& staffIndex) {
   Preferences::SetString("staff_login_bonus_" + staffIndex, due.ToString());
   const std::optional<int> staff = ParseInt(staffIndex);
   if (!staff) return;
-  // WIRE(dogs): PopupManager::Get<PopupStaff>().Init(*staff);
+  PopupManager::Get<PopupStaff>().Init(*staff);
   PopupManager::OpenPopup(Popup::Type::Staff);
 }
 

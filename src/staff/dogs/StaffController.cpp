@@ -4,11 +4,28 @@
 #include "core/GameMain.h"
 #include "data/PlayerDataManager.h"
 #include "minigames/hosts/MiniGameHost.h"
+#include "staff/dogs/Corgi.h"
+#include "staff/dogs/HeartDog.h"
 #include "staff/dogs/StaffModel.h"
+#include "staff/dogs/WorkingDogs.h"
+#include "ui/hud/GameUIManager.h"
 #include "world/WorldPlan.h"
 
 void StaffController::Awake() {
+  AddBody(2, "Bichon").node().Add<Bichon>();
+  AddBody(3, "Ggotnam").node().Add<Ggotnam>();
+  AddBody(5, "Maltese").node().Add<Maltese>();
+  AddBody(6, "Corgi").node().Add<Corgi>();
+  AddBody(7, "Pomeranian").node().Add<Pomeranian>();
+  AddBody(8, "Cocker").node().Add<Cocker>();
+  AddBody(9, "Poodle").node().Add<Poodle>();
+  AddBody(11, "Husky").node().Add<Husky>();
+
+  // These have no job.
   AddStandingBody(1, "Retriever", "front_desk_dog");
+  AddStandingBody(4, "Shiba", "door_dog");
+  AddBody(10, "Dachshund").node().Add<DogJob>(DogJob::Habits{.home = "post_round"});
+  AddStandingBody(14, "Pug", "beach_dog");
 
   AddBody(12, "Jindo").node().Add<Jindo>().SetPosition(EntityBound::Find("jindo").Center());
   AddStandingBody(13, "Sapsal", "sapsal").node().Add<Sapsal>();
@@ -32,6 +49,16 @@ void StaffController::OnGameInitialized() {
   UpdateStaffs();
   for (const StaffData& dog : Player().GetStaffDataList()) {
     if (dog.IsInRest()) WaitForRestTime(dog.id);
+  }
+  StartRoutine(UpdateStaffRestTime());
+}
+
+Routine StaffController::UpdateStaffRestTime() {
+  for (;;) {
+    for (const StaffData& dog : Player().GetStaffDataList()) {
+      Hud().UpdateStaffUI(dog.id, GameMain::TimeUntil(dog.takeRestDateTimeStr).TotalSeconds());
+    }
+    co_await WaitRealSeconds(1);
   }
 }
 

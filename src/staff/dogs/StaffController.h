@@ -21,4 +21,5 @@ class StaffController final : public Component {
 
   void OnGameInitialized();
   void OnEventUpdateStaffs(const std::string& key);
+  Routine UpdateStaffRestTime();
 };

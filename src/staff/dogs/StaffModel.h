@@ -23,4 +23,7 @@ class StaffModel final : public DogEntity {
   void Awake() override;
   void Start() override { InitializeEntity(); }
   std::span<const Sprite> CurrentStateSequences() const override;
+
+  // Marks its coming and going. It lies beside the body, so that it plays on when that is hidden.
+  ParticleSystem* puff = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "ui/hud/GameUIManager.h"
 #include "progression/tutorial/TutorialButton.h"
 #include "progression/tutorial/TutorialModel.h"
+#include "staff/dogs/Staff.h"
+#include "staff/dogs/StaffUIElement.h"
 #include "ui/hud/SwipeButton.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/widgets/NotificationView.h"
@@ -10,6 +12,7 @@ namespace {
 
 constexpr float kMargin = 12;
 constexpr float kMenuTop = 88;
+constexpr float kRestIndicatorsBottom = 146;
 constexpr float kMenuGap = 8;
 constexpr float kRightMenuWidth = 188;
 constexpr float kMainButtonWidth = 198;
@@ -79,7 +82,7 @@ void GameUIManager::Awake() {
       .With({
           CatnipShower().As(FIELD(FXCatnipShower)),
           InSafeArea({SwipeButton::AllFour().As(FIELD(swipeButtonRoot)), BuildLeftMenu(), BuildRightMenu(),
-                      BuildBottomBar(),
+                      BuildBottomBar(), BuildRestIndicators(),
                       View().CenteredAt(anchor::kTopLeft, {kMargin + 44, -kMenuTop - 144}).As(FIELD(passUITarget))}),
       });
   AddMiniGames();
@@ -144,11 +147,15 @@ View GameUIManager::BuildRightMenu() {
   return View().Fill().With({
       MenuButton(this, "icon_settings", {}, Settings).As(FIELD(buttonSettings)).At(anchor::kTopRight, {-kMargin, -4}),
       buttons.Width(kRightMenuWidth).At(anchor::kTopRight, {-kMargin, -kMenuTop}),
-      kit::Column({})
-          .Spacing(4)
-          .As(FIELD(staffUIRoot))
-          .At(anchor::kTopRight, {-kMargin - kRightMenuWidth - kMenuGap, -kMenuTop}),
   });
+}
+
+View GameUIManager::BuildRestIndicators() {
+  const View row = kit::Row({}).Spacing(0).Named("staffUIRoot");
+  for (const int id : Staff::kIds) {
+    staffUIElements.push_back(&row.node().AddChild<StaffUIElement>(Format("rest_{0}", id), id));
+  }
+  return row.At(anchor::kBottomLeft, {kMargin, kRestIndicatorsBottom});
 }
 
 View GameUIManager::BuildBottomBar() {

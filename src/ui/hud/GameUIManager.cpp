@@ -12,6 +12,8 @@
 #include "server/IRVManager.h"
 #include "server/NetRequests.h"
 #include "shop/pass/PassPack.h"
+#include "staff/dogs/Staff.h"
+#include "staff/dogs/StaffUIElement.h"
 #include "ui/widgets/NotificationView.h"
 #include "world/WorldCamera.h"
 
@@ -133,7 +135,12 @@ void GameUIManager::StartFXCatnipShower() {
   });
 }
 
-// WIRE(dogs): UpdateStaffUI, with the four StaffUIElements in staffUIRoot
+void GameUIManager::UpdateStaffUI(int staffId, double seconds) {
+  const auto indicator = std::ranges::find(staffUIElements, staffId, &StaffUIElement::staffId);
+  const StaffData* dog = Player().GetStaff(staffId);
+  if (indicator == staffUIElements.end() || !dog) return;
+  (*indicator)->UpdateView(seconds / std::max(Staff::RestAmount(*dog), 1.f), seconds);
+}
 
 void GameUIManager::StartMiniGame(std::string_view name) {
   if (name == "bee") miniGame->StartMiniGame();

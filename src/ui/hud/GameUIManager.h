@@ -7,6 +7,7 @@ class MiniGame;
 class MiniGameBasketball;
 class MiniGameFindGoal;
 class MiniGameMatchCard;
+class StaffUIElement;
 class TutorialModel;
 
 // The head-up display: the counters, the menu buttons, the alert line and the back key. Game code reaches it as Hud().
@@ -28,6 +29,8 @@ class GameUIManager final : public MonoSingleton<GameUIManager> {
   void ShowLoading();
   void HideLoading();
   void StartFXCatnipShower();
+  // The seconds left of a dog's rest; 0 or less while it is at work. Dogs that never rest are ignored.
+  void UpdateStaffUI(int staffId, double seconds);
   // "bee", "shuffle", "card" or "basketball".
   void StartMiniGame(std::string_view name);
   void EndMiniGame();
@@ -84,8 +87,7 @@ class GameUIManager final : public MonoSingleton<GameUIManager> {
   Node* promoteGaugeRoot = nullptr;
   Image* promoteGauge = nullptr;
   Node* swipeButtonRoot = nullptr;
-  // A column, about 90 wide and 200 high, for the resting dogs' indicators.
-  Node* staffUIRoot = nullptr;
+  std::vector<StaffUIElement*> staffUIElements;
 
  private:
   // GameUIManager.Layout.cpp
@@ -93,6 +95,7 @@ class GameUIManager final : public MonoSingleton<GameUIManager> {
   View BuildCounters();
   View BuildLeftMenu();
   View BuildRightMenu();
+  View BuildRestIndicators();
   View BuildBottomBar();
   View BuildAlert();
 
