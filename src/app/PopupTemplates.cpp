@@ -13,6 +13,11 @@
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/PopupNotice.h"
 #include "ui/popup/PopupReward.h"
+#include "world/facilities/windows/ChargeWindow.h"
+#include "world/facilities/windows/DeskWindow.h"
+#include "world/facilities/windows/PopupCatnip.h"
+#include "world/facilities/windows/PopupCleaning.h"
+#include "world/facilities/windows/RefillWindow.h"
 
 #define ADD(Class) manager.AddTemplate<Class>(#Class)
 
@@ -33,4 +38,13 @@ void AddPopupTemplates(PopupManager& manager) {
   ADD(PopupDialogue);
   ADD(PopupEmployee);
   ADD(PopupStaff);
+  ADD(PopupFrontDesk);
+  ADD(PopupBeachDesk);
+  ADD(PopupFlowerbed);
+  ADD(PopupPaperDesk);
+  ADD(PopupRefrigerator);
+  ADD(PopupFoodTable);
+  ADD(PopupScratcher);
+  ADD(PopupCleaning);
+  ADD(PopupCatnip);
 }

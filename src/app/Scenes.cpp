@@ -20,6 +20,7 @@
 #include "world/PropController.h"
 #include "world/Scenery.h"
 #include "world/WorldCamera.h"
+#include "world/facilities/Facilities.h"
 #include "world/trash/TrashController.h"
 
 // A node named after the component that it carries.
@@ -60,6 +61,7 @@ void AddWorld(Node& world, GameMain& game) {
 
   ADD(world, Scenery);
   game.propController = &ADD(world, PropController);
+  AddFacilities(world, *game.propController);
   game.employeeController = &ADD(world, EmployeeController);
   game.trashController = &ADD(world, TrashController);
   game.staffController = &ADD(world, StaffController);

@@ -10,6 +10,7 @@
 #include "ui/hud/CurrencyEffects.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/widgets/NotificationView.h"
+#include "world/facilities/CatnipCharges.h"
 #include "world/pickups/DroppedCurrency.h"
 
 namespace {
@@ -50,19 +51,6 @@ int CatchUpCats() {
   const auto away = static_cast<float>(PlayerDataManager::SessionInterval.TotalSeconds());
   if (away <= 0) return 0;
   return static_cast<int>(std::ceil(std::clamp(away / Option("CUSTOMER_SPAWN_INTERVAL_MAX"), 0.f, kMostCatchUpCats)));
-}
-
-void FillCatnip() {
-  GamePlay().catnipBoostCount = OptionInt("CATNIP_BOOST_MAX");
-  GamePlay().catnipBoostTimeStr = GameMain::ServerDateTime();
-}
-
-void RefillCatnipIfDue() {
-  const Moment& lastRefill = GamePlay().catnipBoostTimeStr;
-  if (!lastRefill || GamePlay().catnipBoostCount >= OptionInt("CATNIP_BOOST_MAX")) return;
-  if ((GameMain::ServerDateTime() - *lastRefill).TotalSeconds() < Option("CATNIP_CHARGE_INTERVAL")) return;
-  FillCatnip();
-  NotificationView::Show("catnip_boost");
 }
 
 void PayHeartIncome() {
@@ -123,9 +111,9 @@ Routine GameMain::AutoSaveServer() {
 }
 
 Routine GameMain::AddHeartPerMin() {
-  if (GamePlay().catnipBoostTimeStr.empty()) FillCatnip();
+  if (GamePlay().catnipBoostTimeStr.empty()) CatnipCharges::Fill();
   for (;;) {
-    RefillCatnipIfDue();
+    if (CatnipCharges::RefillIfDue()) NotificationView::Show("catnip_boost");
     co_await WaitRealSeconds(60);
     GamePlay().AddDailyPlayTime(1);
     PayHeartIncome();

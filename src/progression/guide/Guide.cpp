@@ -33,7 +33,7 @@ bool IsTaskDone() {
 }
 
 int Promotions() { return Preferences::GetInt(kPromotionsKey); }
-void CountPromotion() { Preferences::SetInt(kPromotionsKey, Promotions() + 1); }
+void CountPromotion(int cats) { Preferences::SetInt(kPromotionsKey, Promotions() + cats); }
 void ResetPromotions() { Preferences::SetInt(kPromotionsKey, 0); }
 
 }  // namespace Guide

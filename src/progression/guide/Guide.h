@@ -14,7 +14,7 @@ bool IsTaskDone();
 
 // The cats called, by the promote button or with catnip, since the last reward.
 int Promotions();
-void CountPromotion();
+void CountPromotion(int cats = 1);
 void ResetPromotions();
 
 }  // namespace Guide

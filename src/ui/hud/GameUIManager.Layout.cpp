@@ -6,6 +6,8 @@
 #include "ui/hud/SwipeButton.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/widgets/NotificationView.h"
+#include "world/places/Lab.h"
+#include "world/places/LockedPlace.h"
 
 // The menu keeps to the lawn above and below the house, and leaves the path in the middle to the queue.
 namespace {
@@ -77,6 +79,12 @@ View LoadingSign() {
 }  // namespace
 
 void GameUIManager::Awake() {
+  kit::CanvasIn(node(), "PlacesCanvas", theme::order::kPlaces)
+      .With({
+          View().Fill().Hidden().Add<Garden>().As(FIELD(garden)),
+          View().Fill().Hidden().Add<Lab>().As(FIELD(lab)),
+          View().Fill().Hidden().Add<Beach>().As(FIELD(beach)),
+      });
   kit::CanvasIn(node(), "UICanvas", theme::order::kHud)
       .Bind(UICanvas)
       .With({
@@ -103,7 +111,7 @@ View GameUIManager::BuildCounters() {
       Counter("icon_heart", 216, heartUI, heartUITarget).As(FIELD(hertUIRoot)),
       Counter("icon_foot", 170, footPrintUI, footUITarget).As(FIELD(footPrintUIRoot)),
       Counter("icon_jewel", 170, jewelUI, jewelIcon).As(FIELD(jewelUIRoot)).Hidden(),
-      Counter("icon_clam", 160, clamUI, clamUITarget).As(FIELD(clamUIRoot)),
+      Counter("icon_clam", 160, clamUI, clamUITarget).As(FIELD(clamUIRoot)).Hidden(),
   });
   return counters.Spacing(18).At(anchor::kTopLeft, {kMargin + 10, -24});
 }

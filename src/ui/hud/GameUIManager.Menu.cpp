@@ -6,6 +6,7 @@
 #include "progression/tutorial/TutorialModel.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/widgets/NotificationView.h"
+#include "world/facilities/windows/PopupCatnip.h"
 
 namespace {
 
@@ -52,8 +53,7 @@ void GameUIManager::OnClickOpenPopupOrder() {
 }
 
 void GameUIManager::OnClickPromoteFast() {
-  // WIRE(facilities): ask PopupCatnip::locked instead
-  if (FXCatnipShower->IsPlaying()) return ShowAlert(ToLocalizedString("ui_alert_wait_catnip"));
+  if (PopupCatnip::locked) return ShowAlert(ToLocalizedString("ui_alert_wait_catnip"));
   NotificationView::Hide("catnip_boost");
   PopupManager::OpenPopup(Popup::Type::Catnip);
 }

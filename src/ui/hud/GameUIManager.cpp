@@ -16,6 +16,8 @@
 #include "staff/dogs/StaffUIElement.h"
 #include "ui/widgets/NotificationView.h"
 #include "world/WorldCamera.h"
+#include "world/facilities/windows/PopupCatnip.h"
+#include "world/places/Place.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ void GameUIManager::Initialize() {
   InitializeGuide();
   WorldCamera::OnChangeX.Connect(this, &GameUIManager::OnSetScreenX);
   WorldCamera::OnChangeY.Connect(this, &GameUIManager::OnSetScreenY);
+  UpdateBackpackButton();
   UpdateCurrencyUIText();
   if (GamePlay().tutorialFinished) {
     UpdateOnStart();
@@ -98,15 +101,25 @@ void GameUIManager::OnUpdateFootPrint(int total) {
 }
 
 void GameUIManager::UpdatePlaces() {
-  // WIRE(facilities): Place::UpdateView of the garden and the beach
+  garden->UpdateView();
+  beach->UpdateView();
+  UpdateBackpackButton();
 }
 
-void GameUIManager::OnSetScreenX(int /*x*/) {
-  // WIRE(facilities): show the garden's Place exactly when x is -1, the lab's when x is 1
+void GameUIManager::OnSetScreenX(int x) {
+  x == -1 ? garden->Show() : garden->Hide();
+  x == 1 ? lab->Show() : lab->Hide();
+  UpdateBackpackButton();
 }
 
-void GameUIManager::OnSetScreenY(int /*y*/) {
-  // WIRE(facilities): show the beach's Place exactly when y is -1
+void GameUIManager::OnSetScreenY(int y) {
+  y == -1 ? beach->Show() : beach->Hide();
+  UpdateBackpackButton();
+}
+
+// The backpack comes with the garden, and serves the beach too. Unseen it keeps its place, for items to fly to.
+void GameUIManager::UpdateBackpackButton() {
+  buttonBackpack->node().visible = Player().GardenUnlocked() && (garden->IsShown() || beach->IsShown());
 }
 
 void GameUIManager::CheckPost() {
@@ -131,7 +144,7 @@ void GameUIManager::StartFXCatnipShower() {
   FXCatnipShower->Play();
   endCatnipShower = tween::After(*this, kCatnipShowerSeconds, [this] {
     FXCatnipShower->Stop();
-    // WIRE(facilities): clear PopupCatnip::locked
+    PopupCatnip::locked = false;
   });
 }
 

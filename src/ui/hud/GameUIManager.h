@@ -8,6 +8,7 @@ class MiniGameBasketball;
 class MiniGameFindGoal;
 class MiniGameMatchCard;
 class StaffUIElement;
+class Place;
 class TutorialModel;
 
 // The head-up display: the counters, the menu buttons, the alert line and the back key. Game code reaches it as Hud().
@@ -104,6 +105,7 @@ class GameUIManager final : public MonoSingleton<GameUIManager> {
   void OnUpdateFootPrint(int total);
   void OnSetScreenX(int x);
   void OnSetScreenY(int y);
+  void UpdateBackpackButton();
 
   void Update() override;
   void OnBackKey();
@@ -118,6 +120,7 @@ class GameUIManager final : public MonoSingleton<GameUIManager> {
 
   Node *footUITarget = nullptr, *clamUITarget = nullptr, *passUITarget = nullptr, *seasonalCurrencyUITarget = nullptr;
   Node *seasonalUIRoot = nullptr, *backpackUIRoot = nullptr;
+  Place *garden = nullptr, *lab = nullptr, *beach = nullptr;
   Node* alertRoot = nullptr;
   Text* alertText = nullptr;
   std::string last;

@@ -1,0 +1,16 @@
+#include "ui/kit/Diorama.h"
+
+namespace kit {
+namespace {
+
+constexpr Vec2 kSize{500, 260};
+constexpr float kFloor = 16;
+
+}  // namespace
+
+View Diorama(Sprite backdrop, const Views& figures) { return Picture(backdrop).Size(kSize.x, kSize.y).With(figures); }
+View Figure(Sprite sprite, float x, float scale) {
+  return Picture(sprite).At(anchor::kBottom, {x, kFloor}).Scaled(scale);
+}
+
+}  // namespace kit
