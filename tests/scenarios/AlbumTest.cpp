@@ -88,6 +88,7 @@ TEST_F(AlbumScenario, EveryCostumeHasItsPreviews) {
 TEST_F(AlbumScenario, TheBackpackCountsWhatIsHeldAndExplainsItself) {
   StartPlaying(SavedGame::Furnished);
   Player().AddItem(10, 7);
+  Tap("buttonLeft");
   Tap("buttonBackpack");
   EXPECT_EQ(TextOf("item_10/amount"), "7");
   EXPECT_EQ(TextOf("item_14/amount"), "0");

@@ -171,7 +171,9 @@ TEST_F(FacilitiesScenario, EmptyFacilitiesRefillAfterAWaitOrAtOnce) {
 }
 
 TEST_F(FacilitiesScenario, DesksGatherByTheMinuteAndPayFromTheirThreshold) {
-  StartEquipped([](PlayerData& player) { player.inFront = 499; });
+  StartEquipped();
+  Player().playerData.inFront = 499;
+  Player().ResetInfrontClamAmount();
   SetOption("INFRONT_CLAM_TOTAL_MIN", 0.5f);
   Tap("prop_4");
   Until("groupDisabled");
