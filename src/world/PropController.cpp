@@ -9,7 +9,6 @@
 namespace {
 
 // The props that the tutorial introduces when they are bought.
-// WIRE(facilities): a tap on 14 to 17 must call OnClickButton on the TutorialButton that the prop gets here.
 // WIRE(garden): likewise for 21, and the restaurant needs a TutorialButton("prop_restaurant") of its own.
 constexpr std::pair<const char*, const char*> kTutorialTargets[] = {
     {"14", "prop_cleaner"},      {"15", "prop_paper_desk"}, {"16", "prop_flower_bed"},

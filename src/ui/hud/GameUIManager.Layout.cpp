@@ -149,8 +149,8 @@ View GameUIManager::BuildRightMenu() {
       kit::Grid(2, {
                        MenuButton(this, "icon_notice", "hud_notice", Notice, "notice").As(FIELD(buttonNotice)),
                        MenuButton(this, "icon_post", "hud_post", Postbox, "post").As(FIELD(buttonPost)),
-                       photo.As(FIELD(buttonScreenShot)),
                        kit::Stack({backpack}).As(FIELD(backpackUIRoot)),
+                       photo.As(FIELD(buttonScreenShot)),
                    });
   return View().Fill().With({
       MenuButton(this, "icon_settings", {}, Settings).As(FIELD(buttonSettings)).At(anchor::kTopRight, {-kMargin, -4}),

@@ -7,8 +7,8 @@ class MiniGame;
 class MiniGameBasketball;
 class MiniGameFindGoal;
 class MiniGameMatchCard;
-class StaffUIElement;
 class Place;
+class StaffUIElement;
 class TutorialModel;
 
 // The head-up display: the counters, the menu buttons, the alert line and the back key. Game code reaches it as Hud().

@@ -58,6 +58,8 @@ void LockedPlace::Awake() {
       })
       .Hidden()
       .Into(node());
+  // The card fills the middle of the screen, and a swipe that starts on it must still lead back to the hall.
+  card->blocksPointer = false;
   GameMain::OnGameInitialized.Connect(this, &LockedPlace::UpdateView);
   PlayerDataManager::OnUpdateCurrency.Connect(this, [this] {
     if (card->ActiveInHierarchy()) UpdateNeeds();
