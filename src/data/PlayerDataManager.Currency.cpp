@@ -40,7 +40,7 @@ void Add(T& balance, T amount) {
 // A desk fills from empty in the minutes of its option.
 int64_t DeskIncome(TimeSpan away, int64_t capacity, std::string_view minutesOption) {
   const double minutesToFill = Option(minutesOption);
-  if (minutesToFill <= 0) return 0;
+  if (minutesToFill < 1) return 0;
   return SaturateCast<int64_t>(away.TotalMinutes() * static_cast<double>(capacity) / minutesToFill);
 }
 

@@ -181,13 +181,14 @@ TEST_F(FacilitiesScenario, DesksGatherByTheMinuteAndPayFromTheirThreshold) {
   Wait(60);
   const int64_t pile = 499 + Player().Capacity() / OptionInt("INFRONT_TOTAL_MIN");
   EXPECT_EQ(Player().InFront(), pile);
+  Away(600);
   EXPECT_EQ(Player().InFrontClam(), 0) << "a filling time below a minute adds nothing";
   Tap("PopupFrontDesk/buttonClose");
 
   Tap("prop_4/notice");
-  const int64_t hearts = Player().Heart();
+  const int64_t expected = Player().Heart() + 2 * Player().InFront();
   Tap("buttonDouble");
-  EXPECT_EQ(Player().Heart(), hearts + 2 * pile);
+  EXPECT_EQ(Player().Heart(), expected);
   EXPECT_EQ(Player().InFront(), 0);
   EXPECT_FALSE(Shown("prop_4/notice"));
   Until("PopupReward");

@@ -138,4 +138,14 @@ TEST_F(TutorialScenario, ANewFacilityHoldsThePlayerButTheBackKeyLetsGo) {
   ExpectNothingLocked();
 }
 
+TEST_F(TutorialScenario, ATapOnTheNewFacilityOpensItsWindowAndEndsTheStep) {
+  StartPlaying(SavedGame::Furnished);
+  WorldCamera::SetForceX(1);
+  GameEventManager::Send(DialogueEvent::START_DIALOGUE, "tutorial_115");
+  FollowUntilStep(115);
+  Tap("prop_15");
+  Tap("PopupPaperDesk/buttonClose");
+  ExpectNothingLocked();
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/GamePlayData.h"
+#include "data/PlayerDataManager.h"
 
 // The saved state of a facility that gets used up and comes back after a wait on the server clock: where it is kept in
 // the play record, and the options that tune it. A facility's prop and its window work on the same row.
@@ -21,6 +21,7 @@ struct FacilityTimer {
 
   int GamePlayData::* count;
   engine::Moment GamePlayData::* end;
+  engine::TimeSpan (PlayerDataManager::*remaining)() const;
   engine::Signal<>& onChanged;
   const char* intervalOption;
   // Only a facility that is refilled has these two. The others hold one charge, and run while they have an end.

@@ -7,8 +7,8 @@
 
 namespace {
 
-// On the lab's front wall, where they cover nothing.
-constexpr Vec2 kChipsOffset{0, -466};
+// Over the lawn, between the HUD's two menus.
+constexpr Vec2 kChipsOffset{36, -100};
 
 View Chip(Sprite icon, View seconds) {
   return kit::Tag({kit::Picture(icon, 38), seconds.Width(76)})
@@ -22,12 +22,12 @@ std::string SecondsText(double seconds) { return Localized("lab_seconds", N0(std
 }  // namespace
 
 void Lab::Awake() {
-  kit::Row(
+  kit::Column(
       {
           Chip("icon_bolt", kit::Label({}, theme::kNumber).As(FIELD(feverIconText))).As(FIELD(feverIcon)),
           Chip("icon_catnip", kit::Label({}, theme::kNumber).As(FIELD(catnipFeverIconText))).As(FIELD(catnipFeverIcon)),
       })
-      .CenteredAt(anchor::kCenter, kChipsOffset)
+      .At(anchor::kTop, kChipsOffset)
       .Into(node());
 }
 
