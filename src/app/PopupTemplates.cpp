@@ -3,10 +3,14 @@
 #include "minigames/MiniGameEntry.h"
 #include "minigames/bee/PopupRoulette.h"
 #include "progression/dialogue/PopupDialogue.h"
+#include "progression/quests/PopupAttendance.h"
+#include "progression/quests/PopupQuest.h"
 #include "shop/catalogue/PopupItemDetail.h"
 #include "shop/catalogue/PopupOrder.h"
 #include "shop/collection/PopupBackpack.h"
 #include "shop/collection/PopupCollection.h"
+#include "shop/pass/PopupPass.h"
+#include "shop/store/PopupShop.h"
 #include "staff/dogs/PopupStaff.h"
 #include "staff/rats/PopupEmployee.h"
 #include "ui/popup/PopupCommon.h"
@@ -26,6 +30,10 @@ void AddPopupTemplates(PopupManager& manager) {
   ADD(PopupItemDetail);
   ADD(PopupCollection);
   ADD(PopupBackpack);
+  ADD(PopupShop);
+  ADD(PopupPass);
+  ADD(PopupQuest);
+  ADD(PopupAttendance);
   ADD(PopupCorgi);
   ADD(PopupJindo);
   ADD(PopupSapsal);

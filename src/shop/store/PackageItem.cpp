@@ -5,6 +5,7 @@
 #include "data/PlayerDataManager.h"
 #include "progression/events/PeriodicEventManager.h"
 #include "shop/store/PackageState.h"
+#include "shop/store/PopupShop.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/PopupReward.h"
@@ -116,7 +117,7 @@ void PackageItem::OnClickEquip() {
 void PackageItem::GoToSeller() const {
   if (spec.event_type < 1 || spec.event_type > std::ssize(kEventWindows)) {
     PopupManager::OpenPopup(Popup::Type::Shop);
-    // WIRE(shop): PopupManager::Get<PopupShop>().OnClickTab(2), the costumes' tab.
+    PopupManager::Get<PopupShop>().OnClickTab(PopupShop::kCostumeTab);
   } else if (PeriodicEventManager::IsRunning(spec.event_type)) {
     PopupManager::OpenPopup(kEventWindows[spec.event_type - 1]);
   } else {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/popup/Popup.h"
+
+class QuestItemUI;
+
+// The list of the quests that are not claimed yet: the daily ones first, and of each kind those nearest their target.
+class PopupQuest final : public PopupOf<Popup::Type::Quest> {
+ public:
+  static constexpr int kMostRows = 26;
+
+  void Open() override;
+
+ private:
+  void Build() override;
+  void Update() override;
+  void SetDatas();
+
+  ScrollView* scroll = nullptr;
+  Node* content = nullptr;
+  Node* allDone = nullptr;
+  std::vector<QuestItemUI*> questItemUIs;
+  float restY = 0;
+};
