@@ -22,6 +22,10 @@
 #include "world/facilities/windows/PopupCatnip.h"
 #include "world/facilities/windows/PopupCleaning.h"
 #include "world/facilities/windows/RefillWindow.h"
+#include "world/beach/PopupCooking.h"
+#include "world/garden/PopupFlowerRebirth.h"
+#include "world/garden/PopupFlowerSkip.h"
+#include "world/garden/PopupRepair.h"
 
 #define ADD(Class) manager.AddTemplate<Class>(#Class)
 
@@ -34,6 +38,11 @@ void AddPopupTemplates(PopupManager& manager) {
   ADD(PopupPass);
   ADD(PopupQuest);
   ADD(PopupAttendance);
+  ADD(PopupFlowerPot);
+  ADD(PopupWaterPool);
+  ADD(PopupFlowerRebirth);
+  ADD(PopupFlowerSkip);
+  ADD(PopupCooking);
   ADD(PopupCorgi);
   ADD(PopupJindo);
   ADD(PopupSapsal);

@@ -21,6 +21,9 @@
 #include "world/Scenery.h"
 #include "world/WorldCamera.h"
 #include "world/facilities/Facilities.h"
+#include "world/beach/ClamController.h"
+#include "world/beach/Crab.h"
+#include "world/beach/Restaurant.h"
 #include "world/trash/TrashController.h"
 
 // A node named after the component that it carries.
@@ -60,6 +63,9 @@ void AddWorld(Node& world, GameMain& game) {
   game.fxTouchRoot = &world.AddChild("fxTouchRoot");
 
   ADD(world, Scenery);
+  ADD(world, Restaurant);
+  ADD(world, Crab);
+  ADD(world, ClamController);
   game.propController = &ADD(world, PropController);
   AddFacilities(world, *game.propController);
   game.employeeController = &ADD(world, EmployeeController);

@@ -5,11 +5,12 @@
 #include "minigames/hosts/MiniGameHost.h"
 #include "progression/tutorial/TutorialButton.h"
 #include "world/WaterPoolAnimation.h"
+#include "world/garden/BrokenProp.h"
+#include "world/garden/Flower.h"
 
 namespace {
 
 // The props that the tutorial introduces when they are bought.
-// WIRE(garden): likewise for 21, and the restaurant needs a TutorialButton("prop_restaurant") of its own.
 constexpr std::pair<const char*, const char*> kTutorialTargets[] = {
     {"14", "prop_cleaner"},      {"15", "prop_paper_desk"}, {"16", "prop_flower_bed"},
     {"17", "prop_refrigerator"}, {"21", "prop_pool_toy"},
@@ -37,7 +38,12 @@ void PropController::Awake() {
 PropModel& PropController::AddProp(const WorldPlan::Prop& place) {
   Node& prop = node().AddChild("prop_" + place.id);
   prop.SetActive(false);
-  // WIRE(garden): unless isDisplay(), "19_n" is a Pot, "20" the WaterPool and "22_n" a Flower.
+  if (isDisplay()) return prop.Add<PropModel>(place);
+  const std::vector<std::string_view> typeAndPot = Split(place.id, '_');
+  const auto pot = [&] { return ParseInt(typeAndPot.at(1)).value(); };
+  if (typeAndPot[0] == "19") return prop.Add<Pot>(place, pot());
+  if (typeAndPot[0] == "20") return prop.Add<WaterPool>(place);
+  if (typeAndPot[0] == "22") return prop.Add<Flower>(place, pot());
   return prop.Add<PropModel>(place);
 }
 

@@ -1,0 +1,55 @@
+#include "world/beach/PopupCooking.h"
+
+#include "world/Countdown.h"
+#include "services/AdNetworkManager.h"
+#include "world/beach/CookSlot.h"
+
+void PopupCooking::Build() {
+  Views rows;
+  for (int row = 0; CookSlot*& slot : cookSlots) {
+    rows.push_back(View().Add<CookSlot>(row).As(slot, Format("cookSlot{0}", row)));
+    slot->OnProcessServe.Connect(this, &PopupCooking::UpdateView);
+    ++row;
+  }
+  const View clock =
+      kit::Row({kit::Picture("icon_clock", 30), kit::Words({}, theme::OneLine(theme::kSmall)).As(FIELD(remainedTimes))});
+  Window("popup_restaurant_title", {.width = 660, .ribbon = kit::Ribbon::Sky})
+      .Column({
+          kit::Column(rows).Spacing(10),
+          clock.Spacing(8),
+          kit::IconButton("icon_advert", "restaurant_new_menu", kit::Positive)
+              .As(FIELD(resetButton))
+              .OnClick(this, &PopupCooking::OnClickReset),
+      })
+      .Spacing(12);
+}
+
+void PopupCooking::Open() {
+  Popup::Open();
+  tween::PopIn(*popupRect, 0.25f);
+  UpdateView();
+  StopAllRoutines();
+  StartRoutine(UpdatePopup());
+}
+
+void PopupCooking::UpdateView() {
+  Menu::UpdatePriceDate();
+  for (CookSlot* slot : cookSlots) slot->UpdateView();
+}
+
+Routine PopupCooking::UpdatePopup() {
+  for (;;) {
+    if (Menu::RemainedTimeSpan() <= TimeSpan()) UpdateView();
+    remainedTimes->SetText(Localized("popup_cow_woman_remain_time", CountdownWithoutDays(Menu::RemainedTimeSpan())));
+    co_await WaitSeconds(1);
+  }
+}
+
+void PopupCooking::OnClickReset() {
+  AdNetworkManager::OnClickRewardAdButton("restaurant_reset", [this](bool rewarded) {
+    if (!rewarded) return;
+    Menu::Draw();
+    UpdateView();
+    for (CookSlot* slot : cookSlots) tween::PopIn(slot->node(), 0.25f);
+  });
+}

@@ -1,0 +1,56 @@
+#include "world/garden/BrokenProp.h"
+
+#include "core/ResourceManager.h"
+#include "data/PlayerDataManager.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/widgets/SpriteButton.h"
+#include "world/garden/GardenBubble.h"
+#include "world/garden/PopupRepair.h"
+
+namespace {
+
+constexpr int kBrokenSlot = 0;
+constexpr Vec2 kBubbleOffset{0, 1.25f};
+constexpr float kGrowSeconds = 0.5f;
+
+}  // namespace
+
+void BrokenProp::Awake() {
+  PropModel::Awake();
+  iconRoot = &GardenBubble::AddTo(node(), kBubbleOffset);
+  node().Add<SpriteButton>().OnClick = [this] { OnClick(); };
+  repair.onStarted->Connect(this, &BrokenProp::UpdateModel);
+}
+
+void BrokenProp::UpdateModel() {
+  const bool justRepaired = BeginRefresh();
+  updateRoutine.Stop();
+  Show(true);
+  const DecorationData* worn = Worn();
+  const bool mendable = !worn && Player().GardenUnlocked();
+  boxCollider->SetEnabled(mendable);
+  mendable ? iconRoot->Show(repair.Running() ? "icon_clock" : "icon_hammer") : iconRoot->Hide();
+  worn ? ShowLevel(*worn) : ShowBroken();
+  if (worn && justRepaired) {
+    SpawnFX();
+    tween::PopIn(node(), kGrowSeconds);
+  }
+  OnUpdateProp.Raise();
+}
+
+void BrokenProp::ShowBroken() {
+  ShowSprite(ResourceManager::GetDecorationSprite(DecorationData::GetDecoType(id), kBrokenSlot));
+  if (repair.Running()) updateRoutine = StartRoutine(CheckFinished());
+}
+
+Routine BrokenProp::CheckFinished() {
+  while (repair.Remaining() > TimeSpan()) co_await WaitSeconds(1);
+  repair.Finish();
+}
+
+void Pot::OnClick() {
+  PopupFlowerPot::Selected = PotIndex;
+  PopupManager::OpenPopup(Popup::Type::FlowerPot);
+}
+
+void WaterPool::OnClick() { PopupManager::OpenPopup(Popup::Type::WaterPool); }

@@ -1,0 +1,30 @@
+#include "world/garden/PopupFlowerRebirth.h"
+
+#include "core/SoundManager.h"
+#include "services/AdNetworkManager.h"
+#include "world/garden/GardenPlot.h"
+
+void PopupFlowerRebirth::Build() {
+  Window("popup_flower_rebirth_title", {.width = 600, .ribbon = kit::Ribbon::Lilac})
+      .Column({
+          GardenPlot({Potted(kit::Picture("plant_dead"))}),
+          kit::Label("popup_flower_rebirth_content"),
+          kit::Button("garden_replant").As(FIELD(button)).OnClick(this, &PopupFlowerRebirth::Rebirth),
+          kit::IconButton("icon_advert", "garden_replant_watered", kit::Positive)
+              .As(FIELD(adButton))
+              .OnClick(this, &PopupFlowerRebirth::RebirthAd),
+      });
+}
+
+void PopupFlowerRebirth::RebirthAd() {
+  AdNetworkManager::OnClickRewardAdButton("plant_rebirth", [this](bool rewarded) {
+    if (rewarded) Replant(Plant::Stage::Watered);
+  });
+}
+
+void PopupFlowerRebirth::Replant(Plant::Stage stage) {
+  Plant(PotIndex).Grow(stage);
+  SoundManager::PlaySFX("ui_positive");
+  if (onAction) onAction();
+  OnClickClose();
+}
