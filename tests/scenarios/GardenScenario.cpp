@@ -67,7 +67,7 @@ TEST_F(GardenScenario, FromTheLockedGateToAHarvestAndAReplanting) {
   Tap("decorationTabRoot/tab2");
   if (!Shown("PopupOrder/22_1_1")) Tap("group_22_1/buttonFold");
   Tap("PopupOrder/22_1_1");
-  Tap("PopupItemDetail/buttonPurchase");
+  Tap("buttonBuy");
   Until("prop_22_1/remainedTime");
   Wait(1);
   Pass(Spell());
