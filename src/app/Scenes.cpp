@@ -20,10 +20,10 @@
 #include "world/PropController.h"
 #include "world/Scenery.h"
 #include "world/WorldCamera.h"
-#include "world/facilities/Facilities.h"
 #include "world/beach/ClamController.h"
 #include "world/beach/Crab.h"
 #include "world/beach/Restaurant.h"
+#include "world/facilities/Facilities.h"
 #include "world/trash/TrashController.h"
 
 // A node named after the component that it carries.

@@ -1,11 +1,11 @@
+#include "core/GameMain.h"
 #include "data/spec/SpecDataManager.h"
 #include "support/Scenario.h"
 #include "ui/hud/GameUIManager.h"
-#include "world/WorldCamera.h"
-#include "world/garden/Flower.h"
-#include "world/garden/GardenBubble.h"
 #include "world/PropController.h"
-#include "core/GameMain.h"
+#include "world/WorldCamera.h"
+#include "world/facilities/PropMarker.h"
+#include "world/garden/Flower.h"
 #include "world/pickups/DroppedCurrency.h"
 #include "world/pickups/ItemDrop.h"
 
@@ -42,8 +42,8 @@ class GardenScenario : public Scenario {
 
   // The picture in the bubble of plant 1, if it shows one.
   static Sprite Wish() {
-    const GardenBubble& bubble = *dynamic_cast<Flower&>(Prop("22_1")).iconRoot;
-    return bubble.node().ActiveInHierarchy() ? bubble.icon->sprite() : Sprite();
+    const PropMarker& bubble = *dynamic_cast<Flower&>(Prop("22_1")).iconRoot;
+    return bubble.node().ActiveInHierarchy() ? bubble.Picture() : Sprite();
   }
 
   static int Drops() {

@@ -16,7 +16,11 @@ constexpr float kIngredientWidth = 88;
 }  // namespace
 
 void CookSlot::Awake() {
-  View(node()).Background("ui_round", theme::kWell).Column({Heading(), Ingredients()}).Spacing(6).Padding({16, 8, 16, 14});
+  View(node())
+      .Background("ui_round", theme::kWell)
+      .Column({Heading(), Ingredients()})
+      .Spacing(6)
+      .Padding({16, 8, 16, 14});
 }
 
 View CookSlot::Heading() {
@@ -33,7 +37,11 @@ View CookSlot::Heading() {
                   })
           .Spacing(4)
           .Grow(),
-      kit::ButtonWith({serve.Spacing(0)}).Size(160, 90).Grow(0).As(FIELD(buttonOrder)).OnClick(this, &CookSlot::OnClickSlot),
+      kit::ButtonWith({serve.Spacing(0)})
+          .Size(160, 90)
+          .Grow(0)
+          .As(FIELD(buttonOrder))
+          .OnClick(this, &CookSlot::OnClickSlot),
   });
 }
 

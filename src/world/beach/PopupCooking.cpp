@@ -1,18 +1,18 @@
 #include "world/beach/PopupCooking.h"
 
-#include "world/Countdown.h"
 #include "services/AdNetworkManager.h"
+#include "world/Countdown.h"
 #include "world/beach/CookSlot.h"
 
 void PopupCooking::Build() {
   Views rows;
-  for (int row = 0; CookSlot*& slot : cookSlots) {
+  for (int row = 0; CookSlot * &slot : cookSlots) {
     rows.push_back(View().Add<CookSlot>(row).As(slot, Format("cookSlot{0}", row)));
     slot->OnProcessServe.Connect(this, &PopupCooking::UpdateView);
     ++row;
   }
-  const View clock =
-      kit::Row({kit::Picture("icon_clock", 30), kit::Words({}, theme::OneLine(theme::kSmall)).As(FIELD(remainedTimes))});
+  const View clock = kit::Row(
+      {kit::Picture("icon_clock", 30), kit::Words({}, theme::OneLine(theme::kSmall)).As(FIELD(remainedTimes))});
   Window("popup_restaurant_title", {.width = 660, .ribbon = kit::Ribbon::Sky})
       .Column({
           kit::Column(rows).Spacing(10),

@@ -23,9 +23,15 @@ void PropMarker::Awake() {
   SetActive(false);
 }
 
+void PropMarker::HangFrom(Vec2 point) {
+  hanging = true;
+  node().position = point;
+  node().rotation = icon->node().rotation = 180;
+}
+
 void PropMarker::Set(bool shown, Sprite picture) {
   icon->SetSprite(picture);
-  node().position = {offsetX, node().GetInParents<PropModel>()->boxCollider->box.max.y - kOverlap};
+  if (!hanging) node().position = {offsetX, node().GetInParents<PropModel>()->boxCollider->box.max.y - kOverlap};
   if (shown && !node().ActiveSelf()) tween::PopIn(node(), kPopSeconds);
   SetActive(shown);
 }

@@ -9,11 +9,15 @@ class PropMarker final : public Component {
   // It starts hidden, that many world units to the right of the prop's middle.
   explicit PropMarker(float offsetX = 0) : offsetX(offsetX) {}
 
-  void Set(bool shown, Sprite picture);
+  // Makes it hang under a fixed point of the prop instead, with its tail upwards.
+  void HangFrom(Vec2 point);
+  void Set(bool shown, Sprite picture = {});
+  Sprite Picture() const { return icon->sprite(); }
 
  private:
   void Awake() override;
 
   const float offsetX;
+  bool hanging = false;
   Image* icon = nullptr;
 };

@@ -4,20 +4,19 @@
 #include "data/PlayerDataManager.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/widgets/SpriteButton.h"
-#include "world/garden/GardenBubble.h"
+#include "world/facilities/PropMarker.h"
 #include "world/garden/PopupRepair.h"
 
 namespace {
 
 constexpr int kBrokenSlot = 0;
-constexpr Vec2 kBubbleOffset{0, 1.25f};
 constexpr float kGrowSeconds = 0.5f;
 
 }  // namespace
 
 void BrokenProp::Awake() {
   PropModel::Awake();
-  iconRoot = &GardenBubble::AddTo(node(), kBubbleOffset);
+  iconRoot = &node().AddChild<PropMarker>("iconRoot");
   node().Add<SpriteButton>().OnClick = [this] { OnClick(); };
   repair.onStarted->Connect(this, &BrokenProp::UpdateModel);
 }
@@ -29,18 +28,14 @@ void BrokenProp::UpdateModel() {
   const DecorationData* worn = Worn();
   const bool mendable = !worn && Player().GardenUnlocked();
   boxCollider->SetEnabled(mendable);
-  mendable ? iconRoot->Show(repair.Running() ? "icon_clock" : "icon_hammer") : iconRoot->Hide();
-  worn ? ShowLevel(*worn) : ShowBroken();
+  ShowSprite(ResourceManager::GetDecorationSprite(DecorationData::GetDecoType(id), worn ? worn->index : kBrokenSlot));
+  iconRoot->Set(mendable, repair.Running() ? "icon_clock" : "icon_hammer");
   if (worn && justRepaired) {
     SpawnFX();
     tween::PopIn(node(), kGrowSeconds);
   }
+  if (!worn && repair.Running()) updateRoutine = StartRoutine(CheckFinished());
   OnUpdateProp.Raise();
-}
-
-void BrokenProp::ShowBroken() {
-  ShowSprite(ResourceManager::GetDecorationSprite(DecorationData::GetDecoType(id), kBrokenSlot));
-  if (repair.Running()) updateRoutine = StartRoutine(CheckFinished());
 }
 
 Routine BrokenProp::CheckFinished() {

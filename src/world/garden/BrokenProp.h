@@ -3,7 +3,7 @@
 #include "world/PropModel.h"
 #include "world/garden/Repair.h"
 
-class GardenBubble;
+class PropMarker;
 
 // A prop that stands in the garden from the start, broken. Once the garden is open a tap leads to its repair, and it
 // sees that repair through whether or not the window stays open.
@@ -11,7 +11,7 @@ class BrokenProp : public PropModel {
  public:
   void UpdateModel() override;
 
-  GardenBubble* iconRoot = nullptr;
+  PropMarker* iconRoot = nullptr;
 
  protected:
   BrokenProp(const WorldPlan::Prop& place, Repair repair) : PropModel(place), repair(std::move(repair)) {}
@@ -20,7 +20,6 @@ class BrokenProp : public PropModel {
 
  private:
   void Awake() override;
-  void ShowBroken();
   Routine CheckFinished();
 
   const Repair repair;

@@ -1,15 +1,15 @@
 #include "world/garden/Flower.h"
 
-#include "world/Countdown.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/widgets/SpriteButton.h"
+#include "world/Countdown.h"
 #include "world/EntityBound.h"
 #include "world/WorldCamera.h"
-#include "world/garden/GardenBubble.h"
+#include "world/facilities/PropMarker.h"
 #include "world/garden/PopupFlowerRebirth.h"
 #include "world/garden/PopupFlowerSkip.h"
 #include "world/garden/WateringEffect.h"
@@ -20,7 +20,8 @@ namespace {
 
 using Stage = Plant::Stage;
 
-constexpr Vec2 kBubbleOffset{0, 1.5f};
+// Both are under the pot: over the plant they would lie behind the menu buttons.
+constexpr Vec2 kBubbleOffset{0, -0.6f};
 constexpr Vec2 kCountdownOffset{0, -1.3f};
 // The pot and the countdown under it take the plant's taps too.
 constexpr Rect kPotArea = Rect::Around({0, -0.8f}, {1.7f, 1.6f});
@@ -32,7 +33,8 @@ constexpr float kCameraSeconds = 0.7f;
 
 void Flower::Awake() {
   PropModel::Awake();
-  iconRoot = &GardenBubble::AddTo(node(), kBubbleOffset);
+  iconRoot = &node().AddChild<PropMarker>("iconRoot");
+  iconRoot->HangFrom(kBubbleOffset);
   const View countdown = kit::Words({}, theme::OneLine(theme::Sized(theme::kSmall, 18))).As(FIELD(remainedTime));
   remainedTimeRoot =
       &kit::InWorld(node(), kCountdownOffset, kit::Stack({countdown}).Background("ui_pill_outlined").Size(108, 36));
@@ -85,7 +87,7 @@ void Flower::RestartCheck() {
 }
 
 Routine Flower::CheckFinished() {
-  iconRoot->Hide();
+  iconRoot->Set(false);
   if (!plant.HasTimer()) plant.Grow(plant.GetStage());
   remainedTimeRoot->SetActive(true);
   while (plant.Growing()) {
@@ -95,14 +97,14 @@ Routine Flower::CheckFinished() {
   remainedTimeRoot->SetActive(false);
 
   if (plant.Ripe()) {
-    iconRoot->Show(ResourceManager::GetItemSprite(Worn()->index));
+    iconRoot->Set(true, ResourceManager::GetItemSprite(Worn()->index));
     co_return;
   }
   if (plant.GetStage() == Stage::Unwatered) {
-    iconRoot->Show("icon_water");
+    iconRoot->Set(true, "icon_water");
     while (-plant.Remaining() < TimeSpan::FromSeconds(Option("SEC_AFTER_PLANT_DEAD"))) co_await WaitSeconds(1);
     plant.SetStage(Stage::Dead);
-    iconRoot->Hide();
+    iconRoot->Set(false);
   }
   ShowPlant();
 }

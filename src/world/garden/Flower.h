@@ -3,7 +3,7 @@
 #include "world/PropModel.h"
 #include "world/garden/Plant.h"
 
-class GardenBubble;
+class PropMarker;
 class WateringEffect;
 
 // The plant in one pot, as it stands in the garden. It shows its countdown or what it waits for, and a tap does the
@@ -15,7 +15,7 @@ class Flower final : public PropModel {
   void UpdateModel() override;
 
   const int PotIndex;
-  GardenBubble* iconRoot = nullptr;
+  PropMarker* iconRoot = nullptr;
 
  private:
   void Awake() override;

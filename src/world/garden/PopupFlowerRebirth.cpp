@@ -2,12 +2,12 @@
 
 #include "core/SoundManager.h"
 #include "services/AdNetworkManager.h"
-#include "world/garden/GardenPlot.h"
+#include "world/garden/PottedPlant.h"
 
 void PopupFlowerRebirth::Build() {
-  Window("popup_flower_rebirth_title", {.width = 600, .ribbon = kit::Ribbon::Lilac})
+  Window("popup_flower_rebirth_title", {.width = kit::kDioramaFrameWidth, .ribbon = kit::Ribbon::Lilac})
       .Column({
-          GardenPlot({Potted(kit::Picture("plant_dead"))}),
+          PottedPlant(kit::Picture("plant_dead")),
           kit::Label("popup_flower_rebirth_content"),
           kit::Button("garden_replant").As(FIELD(button)).OnClick(this, &PopupFlowerRebirth::Rebirth),
           kit::IconButton("icon_advert", "garden_replant_watered", kit::Positive)

@@ -2,8 +2,8 @@
 
 #include "core/SoundManager.h"
 #include "data/PlayerDataManager.h"
-#include "world/garden/GardenPlot.h"
 #include "world/garden/Plant.h"
+#include "world/garden/PottedPlant.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ constexpr int kWateredPrice = 20;
 
 void PopupFlowerSkip::Build() {
   constexpr Text::Style kCaption = theme::OneLine(theme::kHeading);
-  Window("popup_flower_skip_title", {.width = 600, .ribbon = kit::Ribbon::Mint})
+  Window("popup_flower_skip_title", {.width = kit::kDioramaFrameWidth, .ribbon = kit::Ribbon::Mint})
       .Column({
-          GardenPlot({Potted(kit::Picture().As(FIELD(plantIcon)))}),
+          PottedPlant(kit::Picture().As(FIELD(plantIcon))),
           kit::Label("popup_flower_skip_content"),
           kit::ButtonWith({kit::Label("popup_button_flower_skip", kCaption), kit::Picture("icon_jewel", 38),
                            kit::Words({}, kCaption).As(FIELD(price))})

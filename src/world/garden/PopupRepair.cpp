@@ -1,24 +1,24 @@
 #include "world/garden/PopupRepair.h"
 
-#include "world/Countdown.h"
 #include "core/ResourceManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
 #include "services/AdNetworkManager.h"
-#include "world/garden/GardenPlot.h"
+#include "ui/kit/Diorama.h"
+#include "world/Countdown.h"
 
 PopupFlowerPot::PopupFlowerPot()
-    : PopupOf({"popup_flower_pot_title", "popup_flower_pot_content", "local_15", "popup_flower_pot", 19, {160, 130},
+    : PopupOf({"popup_flower_pot_title", "popup_flower_pot_content", "local_15", "popup_flower_pot", 19, 1.4f,
                kit::Ribbon::Orange}) {}
 
 PopupWaterPool::PopupWaterPool()
-    : PopupOf({"popup_water_pool_title", "popup_water_pool_content", "local_19", "popup_water_pool", 20, {210, 130},
+    : PopupOf({"popup_water_pool_title", "popup_water_pool_content", "local_19", "popup_water_pool", 20, 0.8f,
                kit::Ribbon::Sky}) {}
 
 int64_t PopupFlowerPot::NeededFootPrints() const { return OptionLong(Format("MIN_FOOT_POT_{0}", Selected)); }
 
 void PopupRepair::Build() {
-  Window(look.titleKey, {.width = 600, .ribbon = look.ribbon})
+  Window(look.titleKey, {.width = kit::kDioramaFrameWidth, .ribbon = look.ribbon})
       .Column({
           BeforeAndAfter(),
           kit::Label(look.contentKey).As(FIELD(content)),
@@ -28,19 +28,21 @@ void PopupRepair::Build() {
 }
 
 View PopupRepair::BeforeAndAfter() const {
-  const auto picture = [&](int slot) {
-    const Sprite sprite = ResourceManager::GetDecorationSprite(look.decorationType, slot);
-    return kit::Picture(sprite).Size(look.pictureSize.x, look.pictureSize.y);
+  const auto figure = [&](int slot, float x) {
+    return kit::Figure(ResourceManager::GetDecorationSprite(look.decorationType, slot), x, look.pictureScale);
   };
-  return GardenPlot({picture(0), kit::Picture("icon_hammer", 56), picture(1)});
+  return kit::Diorama("diorama_garden",
+                      {figure(0, -135), figure(1, 135), kit::Picture("icon_hammer", 60).At(anchor::kBottom, {0, 50})});
 }
 
 View PopupRepair::Controls() {
-  const View duration = kit::Tag(
-      {kit::Picture("icon_clock", 26), kit::Words({}, theme::OneLine(theme::kSmall)).As(FIELD(durationText))},
-      theme::kCream);
+  const View duration =
+      kit::Tag({kit::Picture("icon_clock", 26), kit::Words({}, theme::OneLine(theme::kSmall)).As(FIELD(durationText))},
+               theme::kCream);
   return kit::Column({
-      kit::Column({kit::Words({}).As(FIELD(remainedTimeForUse)), kit::Bar().As(FIELD(progress))}).Spacing(8).As(FIELD(timeTextRect)),
+      kit::Column({kit::Words({}).As(FIELD(remainedTimeForUse)), kit::Bar().As(FIELD(progress))})
+          .Spacing(8)
+          .As(FIELD(timeTextRect)),
       kit::ButtonWith({kit::Label("garden_repair", theme::OneLine(theme::kHeading)), duration})
           .As(FIELD(button))
           .OnClick(this, &PopupRepair::OnStartFix),
@@ -80,7 +82,8 @@ void PopupRepair::UpdateView() {
 Routine PopupRepair::UpdateTimer() {
   const Repair repair = Subject();
   while (repair.Remaining() > TimeSpan()) {
-    remainedTimeForUse->SetText(Format("{0} {1}", Localized(look.remainingKey), CountdownWithoutDays(repair.Remaining())));
+    remainedTimeForUse->SetText(
+        Format("{0} {1}", Localized(look.remainingKey), CountdownWithoutDays(repair.Remaining())));
     const double whole = std::max(repair.Duration(), repair.Remaining()).TotalSeconds();
     progress->Set(static_cast<float>(1 - repair.Remaining().TotalSeconds() / whole));
     co_await WaitSeconds(1);

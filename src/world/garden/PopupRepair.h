@@ -13,7 +13,7 @@ class PopupRepair : public Popup {
     std::string_view titleKey, contentKey, remainingKey;
     std::string_view placement;
     int decorationType;
-    Vec2 pictureSize;
+    float pictureScale;
     kit::Ribbon ribbon;
   };
 

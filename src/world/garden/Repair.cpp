@@ -8,7 +8,8 @@
 #include "world/PropModel.h"
 
 Repair Repair::OfPot(int number) {
-  return {Format("19_{0}", number), &GamePlayData::OnFlowerPotRemainTimeChanged, "INTERACT_INTERVAL_FLOWER_POT", number};
+  return {Format("19_{0}", number), &GamePlayData::OnFlowerPotRemainTimeChanged, "INTERACT_INTERVAL_FLOWER_POT",
+          number};
 }
 
 Repair Repair::OfPool() { return {"20", &GamePlayData::OnWaterPoolRemainTimeChanged, "INTERACT_INTERVAL_WATER_POOL"}; }

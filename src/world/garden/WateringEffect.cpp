@@ -12,16 +12,18 @@ constexpr float kPourSeconds = 0.8f;
 
 void WateringEffect::Awake() {
   node().sorting = Sorting{Layer::FX, 2};
-  drops = &node().AddChild("drops", kRosePosition).Add<ParticleSystem>(ParticleSystem::Settings{
-      .sprites = {"icon_water"},
-      .rate = 22,
-      .seconds = {0.35f, 0.45f},
-      .speed = {50, 110},
-      .degrees = {200, 290},
-      .scale = {0.2f, 0.3f},
-      .gravity = {0, -600},
-      .playOnEnable = false,
-  });
+  drops = &node()
+               .AddChild("drops", kRosePosition)
+               .Add<ParticleSystem>(ParticleSystem::Settings{
+                   .sprites = {"icon_water"},
+                   .rate = 22,
+                   .seconds = {0.35f, 0.45f},
+                   .speed = {50, 110},
+                   .degrees = {200, 290},
+                   .scale = {0.2f, 0.3f},
+                   .gravity = {0, -600},
+                   .playOnEnable = false,
+               });
   can = &node().AddChild("can", kCanPosition);
   can->Add<SpriteRenderer>("garden_can");
   can->SetScale(0);

@@ -3,6 +3,7 @@
 #include "core/ResourceManager.h"
 #include "data/PlayerDataManager.h"
 #include "ui/kit/Diorama.h"
+#include "world/Countdown.h"
 #include "world/facilities/FacilityTimer.h"
 
 namespace {
@@ -10,8 +11,6 @@ namespace {
 constexpr float kFacilityX = -85;
 constexpr float kCompanionX = 130;
 constexpr float kThoughtEdge = 40;
-
-std::string WithoutDays(TimeSpan span) { return (span - TimeSpan::FromDays(span.Days())).Countdown(); }
 
 }  // namespace
 
@@ -48,7 +47,7 @@ void FacilityWindow::WatchTimer(const FacilityTimer& timer, std::string prefixKe
 Routine FacilityWindow::UpdateTimer(const FacilityTimer* timer, std::string prefixKey,
                                     std::function<void()> onFinished) {
   while (timer->Pending()) {
-    remainedTimeForUse->SetText(Format("{0} {1}", Localized(prefixKey), WithoutDays(timer->Remaining())));
+    remainedTimeForUse->SetText(Format("{0} {1}", Localized(prefixKey), CountdownWithoutDays(timer->Remaining())));
     co_await WaitSeconds(1);
   }
   timer->Finish();
