@@ -2,6 +2,7 @@
 
 #include "data/spec/Options.h"
 #include "engine/storage/Preferences.h"
+#include "progression/tutorial/TutorialButton.h"
 #include "support/Scenario.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/kit/Theme.h"
@@ -71,6 +72,25 @@ TEST_F(BeachScenario, ClamsWashUpOnlyOnAnOpenBeachAndOnlyWhileThereIsRoom) {
   }
   Wait(250);
   EXPECT_EQ(ClamsOnSand(), ClamController::MAX_CLAM_COUNT);
+}
+
+TEST_F(BeachScenario, TheFirstParasolBringsALessonThatEndsWithATapOnTheRestaurant) {
+  StartPlaying(BeachOpen);
+  Tap("buttonOrder");
+  Tap("decorationTabRoot/tab3");
+  if (!Shown("PopupOrder/25_0_1")) Tap("group_25/buttonFold");
+  Tap("PopupOrder/25_0_1");
+  Tap("buttonBuy");
+  Until("PopupDialogue");
+  for (int taps = 0; taps < 20 && Shown("PopupDialogue"); ++taps) {
+    Tap(Vec2{270, 800});
+    Wait(0.5);
+  }
+  Until([] { return !TutorialButton::onTutorials.empty(); });
+  Tap("Restaurant");
+  Until("PopupCooking");
+  EXPECT_TRUE(TutorialButton::onTutorials.empty());
+  Tap("PopupCooking/buttonClose");
 }
 
 TEST_F(BeachScenario, ADishTakesItsIngredientsAndPaysUntilItIsSoldOut) {
