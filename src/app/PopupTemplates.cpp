@@ -5,6 +5,8 @@
 #include "progression/dialogue/PopupDialogue.h"
 #include "progression/quests/PopupAttendance.h"
 #include "progression/quests/PopupQuest.h"
+#include "progression/events/gacha/GachaEventPopup.h"
+#include "progression/events/summer/PopupSummerEvent.h"
 #include "shop/catalogue/PopupItemDetail.h"
 #include "shop/catalogue/PopupOrder.h"
 #include "shop/collection/PopupBackpack.h"
@@ -48,6 +50,11 @@ void AddPopupTemplates(PopupManager& manager) {
   ADD(PopupSapsal);
   ADD(PopupBasketball);
   ADD(PopupRoulette);
+  ADD(PopupHalloween);
+  ADD(PopupChristmas);
+  ADD(PopupValentine);
+  ADD(PopupChildrensDay);
+  ADD(PopupSummerEvent);
   ADD(PopupCommon);
   ADD(PopupAsk);
   ADD(PopupReward);

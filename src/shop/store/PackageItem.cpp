@@ -3,7 +3,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
 #include "data/PlayerDataManager.h"
-#include "progression/events/PeriodicEventManager.h"
+#include "progression/events/SeasonalEventPopup.h"
 #include "shop/store/PackageState.h"
 #include "shop/store/PopupShop.h"
 #include "ui/hud/GameUIManager.h"
@@ -12,10 +12,6 @@
 #include "ui/widgets/NotificationView.h"
 
 namespace {
-
-// By event type, from 1.
-constexpr std::array kEventWindows{Popup::Type::Halloween, Popup::Type::Christmas, Popup::Type::Valentine,
-                                   Popup::Type::ChildrensDay, Popup::Type::SummerEvent};
 
 Color StageColor(const SkinSpecData& spec) {
   constexpr std::array kColors{theme::kSky, theme::kLilac, theme::kMint, theme::kPink, theme::kYellow};
@@ -115,11 +111,11 @@ void PackageItem::OnClickEquip() {
 }
 
 void PackageItem::GoToSeller() const {
-  if (spec.event_type < 1 || spec.event_type > std::ssize(kEventWindows)) {
+  if (spec.event_type < 1) {
     PopupManager::OpenPopup(Popup::Type::Shop);
     PopupManager::Get<PopupShop>().OnClickTab(PopupShop::kCostumeTab);
   } else if (PeriodicEventManager::IsRunning(spec.event_type)) {
-    PopupManager::OpenPopup(kEventWindows[spec.event_type - 1]);
+    SeasonalEventPopup::OpenCurrent();
   } else {
     GameUIManager::ShowAlert(ToLocalizedString("ui_event_disabled"));
   }

@@ -1,7 +1,7 @@
 #include "ui/hud/GameUIManager.h"
 #include "core/GameMain.h"
 #include "data/PlayerDataManager.h"
-#include "progression/events/PeriodicEventManager.h"
+#include "progression/events/SeasonalEventPopup.h"
 #include "progression/tutorial/TutorialButton.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "ui/popup/PopupManager.h"
@@ -11,10 +11,6 @@
 namespace {
 
 constexpr float kAlertFadeSeconds = 2;
-
-// By the number of the seasonal event.
-constexpr std::array kEventWindows{Popup::Type::None,      Popup::Type::Halloween,    Popup::Type::Christmas,
-                                   Popup::Type::Valentine, Popup::Type::ChildrensDay, Popup::Type::SummerEvent};
 
 }  // namespace
 
@@ -65,10 +61,7 @@ void GameUIManager::OnClickAttendance() {
   NotificationView::Hide("attendance");
 }
 
-void GameUIManager::OnClickSeasonalEvent() {
-  if (!PeriodicEventManager::IsPeroidicEventEnabled()) return;
-  PopupManager::OpenPopup(kEventWindows.at(static_cast<size_t>(PeriodicEventManager::CurrentType())));
-}
+void GameUIManager::OnClickSeasonalEvent() { SeasonalEventPopup::OpenCurrent(); }
 
 void GameUIManager::OnClickScreenShot() {
   if (!screenShotLocked) StartRoutine(ShareScreenShot());

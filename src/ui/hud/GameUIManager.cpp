@@ -84,7 +84,7 @@ void GameUIManager::UpdateOnTutorialEnd() {
 
 void GameUIManager::UpdateSeasonalEventButton() {
   seasonalUIRoot->SetActive(PeriodicEventManager::IsPeroidicEventEnabled());
-  seasonalCurrencyUITarget->Get<Image>()->SetSprite(ResourceManager::Icon(CurrencyType::SeasonalPoint));
+  seasonalCurrencyUITarget->Get<Image>()->SetSprite(PeriodicEventManager::GetPerodicQuestRewardSprite());
 }
 
 void GameUIManager::UpdateAttendanceButton() {
