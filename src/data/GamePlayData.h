@@ -16,6 +16,8 @@
 struct GamePlayData {
   using Moment = engine::Moment;
   static constexpr int kPassMaxLevel = 8;
+  // The days of the attendance board.
+  static constexpr int kFirstWeekDays = 7;
   // Pots and rats count from 1; entry 0 of their arrays is not used.
   static constexpr int kPotCount = 4;
   static constexpr int kEmployeeCount = 6;

@@ -22,15 +22,29 @@ void KeepFromNegative(T&... numbers) {
   ((numbers = std::max<T>(numbers, 0)), ...);
 }
 
-// Keeps the first entry of each key, if it is a known one.
-template <class List, class KeyOf, class IsKnown>
-void KeepKnownOnce(List& list, KeyOf keyOf, IsKnown isKnown) {
+// Keeps the first entry of each key.
+template <class List, class KeyOf>
+void DropRepeats(List& list, KeyOf keyOf) {
   std::set<std::decay_t<std::invoke_result_t<KeyOf, typename List::reference>>> seen;
   List kept;
   for (auto& entry : list) {
-    if (std::invoke(isKnown, entry) && seen.insert(std::invoke(keyOf, entry)).second) kept.push_back(std::move(entry));
+    if (seen.insert(std::invoke(keyOf, entry)).second) kept.push_back(std::move(entry));
   }
   list = std::move(kept);
+}
+
+// Drops the repeats, and moves the entries whose key has no balance row to the other list.
+template <class List, class KeyOf, class FindRow>
+void SetAsideUnknown(List& list, List& aside, KeyOf keyOf, FindRow findRow) {
+  DropRepeats(list, keyOf);
+  const auto unknown = [&](const auto& entry) { return !findRow(std::invoke(keyOf, entry)); };
+  std::ranges::copy_if(list, std::back_inserter(aside), unknown);
+  std::erase_if(list, unknown);
+}
+
+template <class List>
+void Append(List& list, const List& more) {
+  list.insert(list.end(), more.begin(), more.end());
 }
 
 void SanitizePlay(GamePlayData& play) {
@@ -50,11 +64,11 @@ void SanitizePlay(GamePlayData& play) {
   for (int& stage : play.flowerPotWaterSpreadCount) KeepWithin(-1, 1, stage);
 }
 
-void SanitizeSkins(SkinData& skins) {
+void SanitizeSkins(SkinData& skins, SkinData& aside) {
   for (const eSkinType type : kSkinTypes) {
     const auto exists = [type](int index) { return SpecDataManager::GetSkinSpec(type, index) != nullptr; };
-    KeepKnownOnce(*skins.Owned(type), std::identity(), exists);
-    if (int& worn = *skins.Worn(type); !exists(worn)) worn = 0;
+    SetAsideUnknown(*skins.Owned(type), *aside.Owned(type), std::identity(), exists);
+    if (int& worn = *skins.Worn(type); worn != 0 && !exists(worn)) *aside.Worn(type) = std::exchange(worn, 0);
   }
 }
 
@@ -65,31 +79,47 @@ void PlayerData::Sanitize() {
   KeepFromNegative(inFront, inFrontClam, heart, jewel, clam, seasonalPoint, passPoint, accumulatedFootPrint);
   KeepWithin(0, kLargestCount, freeAdCoupon);
   KeepWithin(0, kMostTrash, fieldData.trashOnField);
-  KeepKnownOnce(fieldData.spawnedGuestList, std::identity(), [](int id) { return id >= 1 && id <= kGuestCount; });
+  std::erase_if(fieldData.spawnedGuestList, [](int id) { return id < 1 || id > kGuestCount; });
+  DropRepeats(fieldData.spawnedGuestList, std::identity());
   SanitizePlay(gamePlayData);
-  SanitizeSkins(skinData);
+  SanitizeSkins(skinData, setAside_.skins);
 
-  const auto level = [](const DecorationData& data) { return std::pair(data.id, data.index); };
-  KeepKnownOnce(purchasedDecorationDataList, level, &DecorationData::IsValid);
+  // A level without a balance row can stay: it counts as a row of zeros.
+  std::erase_if(purchasedDecorationDataList, std::not_fn(&DecorationData::IsValid));
+  DropRepeats(purchasedDecorationDataList, [](const DecorationData& data) { return std::pair(data.id, data.index); });
 
-  KeepKnownOnce(toolDatas, &ToolData::id, [](const auto& tool) { return SpecDataManager::GetToolSpec(tool.id); });
+  SetAsideUnknown(toolDatas, setAside_.tools, &ToolData::id, SpecDataManager::GetToolSpec);
   for (auto& tool : toolDatas) {
     KeepWithin(0, ToolData::MAX_LEVEL, tool.level);
     KeepWithin(0, kLargestCount, tool.exp);
   }
 
-  KeepKnownOnce(staffDatas, &StaffData::id, [](const auto& staff) { return SpecDataManager::GetStaffSpec(staff.id); });
+  SetAsideUnknown(staffDatas, setAside_.staff, &StaffData::id, SpecDataManager::GetStaffSpec);
   for (auto& staff : staffDatas) {
     KeepWithin(0, StaffData::MAX_LEVEL, staff.level);
     KeepWithin(0, kLargestCount, staff.activatedSecond);
   }
 
-  KeepKnownOnce(inventory.gameItems, &GameItem::id, [](const auto& item) { return item.id >= 1; });
+  std::erase_if(inventory.gameItems, [](const GameItem& item) { return item.id < 1; });
+  DropRepeats(inventory.gameItems, &GameItem::id);
   for (auto& item : inventory.gameItems) KeepWithin(0, kLargestCount, item.amount);
 
-  KeepKnownOnce(collectionDatas, &CollectionData::key,
-                [](const auto& entry) { return SpecDataManager::GetCustomerSpecData(entry.key); });
+  SetAsideUnknown(collectionDatas, setAside_.collection, &CollectionData::key, SpecDataManager::GetCustomerSpecData);
   // The seasonal quests are no rows of the table, so their list is left as it is.
-  KeepKnownOnce(questDatas, &CompletedQuest::id,
-                [](const auto& quest) { return SpecDataManager::GetQuestSpec(quest.id); });
+  SetAsideUnknown(questDatas, setAside_.quests, &CompletedQuest::id, SpecDataManager::GetQuestSpec);
+}
+
+PlayerData PlayerData::SavedForm() const {
+  PlayerData saved = *this;
+  SetAside aside = std::exchange(saved.setAside_, {});
+  Append(saved.toolDatas, aside.tools);
+  Append(saved.staffDatas, aside.staff);
+  Append(saved.collectionDatas, aside.collection);
+  Append(saved.questDatas, aside.quests);
+  for (const eSkinType type : kSkinTypes) {
+    Append(*saved.skinData.Owned(type), *aside.skins.Owned(type));
+    // A skin that the player has put on since then is the newer choice.
+    if (int& worn = *saved.skinData.Worn(type); worn == 0) worn = *aside.skins.Worn(type);
+  }
+  return saved;
 }

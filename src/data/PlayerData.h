@@ -97,9 +97,11 @@ struct PlayerData {
                equippedDecorationDataList, purchasedDecorationDataList, toolDatas, staffDatas, collectionDatas,
                questDatas, localPostDatas, periodicQuestDatas, skinData, inventory)
 
-  // Prepares a record that was just made or read, once the balance data is in: it drops or mends whatever the game
-  // could not work with (unknown ids, repeats, numbers out of range) and builds the lookup tables.
+  // Prepares a record that was just made or read, once the balance data is in: it drops or mends what is damaged
+  // (repeats, numbers out of range), sets aside what has no balance row, and builds the lookup tables.
   void Initialize();
+  // The record as it is saved: with what was set aside back in its lists.
+  PlayerData SavedForm() const;
 
   // The totals over every bought decoration level and every owned skin.
   int64_t Capacity() const { return capacity_; }
@@ -140,6 +142,16 @@ struct PlayerData {
   template <class Value>
   using ById = std::map<std::string, Value, std::less<>>;
 
+  // What the balance data in use has no row for. The player may have earned it under other balance data, and has it
+  // again when that returns.
+  struct SetAside {
+    std::deque<ToolData> tools;
+    std::deque<StaffData> staff;
+    std::deque<CollectionData> collection;
+    std::vector<CompletedQuest> quests;
+    SkinData skins;
+  };
+
   void Sanitize();
   int64_t SumOfDecorations(int SpecEffects::* effect) const;
 
@@ -147,6 +159,7 @@ struct PlayerData {
   ById<std::bitset<DecorationSpecData::SERIES>> DecorationDataDictionary;
   ById<DecorationData> EquippedDecorationDataDictionary;
   ById<size_t> CollectedCustomerDictionary;
+  SetAside setAside_;
   int64_t capacity_ = 0;
   int64_t capacityClam_ = 0;
   int64_t heartAcq_ = 0;

@@ -72,9 +72,9 @@ void PlayerDataManager::Load(PlayerData data) {
 
 void PlayerDataManager::Save(bool requestServer) {
   if (!Initialized || NetworkManager::Instance().NetworkStopped()) return;
-  if (requestServer) NetRequestSetUser::Post({}, playerData);
+  if (requestServer) NetRequestSetUser::Post({}, playerData.SavedForm());
   ++saveExecution;
-  if (!std::exchange(savePending_, true)) StartRoutine(SaveRoutine());
+  if (!saveRoutine.Running()) saveRoutine = StartRoutine(SaveRoutine());
 }
 
 Routine PlayerDataManager::SaveRoutine() {
@@ -83,11 +83,12 @@ Routine PlayerDataManager::SaveRoutine() {
     co_await WaitFixedStep();
   }
   WriteDeviceCopy();
-  savePending_ = false;
 }
 
 void PlayerDataManager::FlushSave() {
-  if (savePending_) WriteDeviceCopy();
+  if (saveRoutine.Running()) WriteDeviceCopy();
 }
 
-void PlayerDataManager::WriteDeviceCopy() const { Preferences::SetString(kSaveKey, StoredRecord::Write(playerData)); }
+void PlayerDataManager::WriteDeviceCopy() const {
+  Preferences::SetString(kSaveKey, StoredRecord::Write(playerData.SavedForm()));
+}

@@ -198,7 +198,7 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   engine::Routine SaveRoutine();
   void WriteDeviceCopy() const;
 
-  bool savePending_ = false;
+  engine::RoutineHandle saveRoutine;
   // Counts requests, and is only counted down to 1: every request but a run's first delays the write by a step.
   int saveExecution = 0;
 };

@@ -120,6 +120,27 @@ TEST_F(Save, WritesWaitForTheTutorialAndABurstEndsInOneWrite) {
   EXPECT_EQ(server.Requests("data/setUserData").size(), 1);
 }
 
+TEST_F(Save, WhatTheBalanceDataLacksIsOutOfPlayButStaysInBothSaves) {
+  PlayerData earned = Copy(5, 2);
+  earned.gamePlayData.tutorialFinished = true;
+  earned.toolDatas = {{.id = 1}, {.id = 70, .level = 4, .exp = 9}};
+  earned.staffDatas.emplace_back(70, DateTime(2026, 7, 1)).level = 3;
+  earned.collectionDatas = {{.key = "cat_70", .rewarded = true}};
+  earned.questDatas = {{70}};
+  earned.skinData.dogSkinInventory = {70};
+  earned.skinData.dogSkinIndex = 70;
+  Player().Load(earned);
+  EXPECT_EQ(Player().ToolCount(), 1);
+  EXPECT_EQ(Player().StaffCount() + Player().CollectedCount(), 0);
+  EXPECT_FALSE(Player().IsCompletedQuest(70) || Player().isSkinExist(eSkinType::Dog, 70));
+  EXPECT_EQ(Player().GetSkin(eSkinType::Dog), 0);
+
+  GameMain::Save(true);
+  Http::WaitUntilIdle();
+  EXPECT_EQ(Preferences::GetString("playerdata"), StoredRecord::Write(earned));
+  EXPECT_THAT(server.Requests("data/setUserData"), testing::ElementsAre(testing::HasSubstr(ToJson(earned))));
+}
+
 // The fixture is a save in the form of version 10801. It must go on loading, with every key and value kept.
 TEST(SavedForm, AnEarlierSaveReadsAndWritesBackKeyForKey) {
   ASSERT_TRUE(SpecDataManager::LoadBuiltIn());

@@ -13,7 +13,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json SavedPlayer() { return PlayerDataManager::Initialized ? Json::parse(ToJson(Player().playerData)) : Json(); }
+Json SavedPlayer() {
+  return PlayerDataManager::Initialized ? Json::parse(ToJson(Player().playerData.SavedForm())) : Json();
+}
 
 Json Prefs() {
   Json prefs = Json::object();

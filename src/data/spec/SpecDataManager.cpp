@@ -66,13 +66,15 @@ void SpecDataManager::OnResponseGetSpecVersion(const ResPacketGetSpecVersion& ve
 
 void SpecDataManager::Download(const ResPacketGetSpecVersion& versions) {
   NetRequsetGetSpec::Post([this, versions](const auto& reply) {
-    if (!reply || !LoadSpecData(reply->data)) {
-      StartRoutine(AskAgainLater());
-      return;
-    }
-    Preferences::SetString(kCacheKey, StoredRecord::Write(gameSpec));
-    Preferences::SetString(kVersionKey, ToJson(versions));
+    if (reply) OnResponseGetSpec(*reply, versions);
+    if (!Initialized) StartRoutine(AskAgainLater());
   });
+}
+
+void SpecDataManager::OnResponseGetSpec(const ResPacketGetSpec& reply, const ResPacketGetSpecVersion& versions) {
+  if (!LoadSpecData(reply.data)) return;
+  Preferences::SetString(kCacheKey, StoredRecord::Write(gameSpec));
+  Preferences::SetString(kVersionKey, ToJson(versions));
 }
 
 Routine SpecDataManager::AskAgainLater() {

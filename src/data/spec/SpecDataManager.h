@@ -11,6 +11,7 @@
 #include "data/spec/SkinKey.h"
 #include "engine/scene/Singleton.h"
 
+struct ResPacketGetSpec;
 struct ResPacketGetSpecVersion;
 
 // Holds the balance data. At start-up it picks the built-in copy, the cached one or a download, and builds the
@@ -62,6 +63,7 @@ class SpecDataManager : public engine::MonoSingleton<SpecDataManager> {
   void CheckSpecVersions();
   void OnResponseGetSpecVersion(const ResPacketGetSpecVersion& versions);
   void Download(const ResPacketGetSpecVersion& versions);
+  void OnResponseGetSpec(const ResPacketGetSpec& reply, const ResPacketGetSpecVersion& versions);
   engine::Routine AskAgainLater();
 
   static inline GameSpec gameSpec;
