@@ -37,7 +37,8 @@ void GameUIManager::InitializeGuide() {
     if (!row) return;
     row->UpdateSelected();
     row->OnClickItem();
-    PopupManager::Get<PopupItemDetail>().OnEventPositive.ConnectOnce(this, [this] { CheckGuideCompleted(); });
+    // The window forgets the check after the next purchase; wearing another level in between must not use it up.
+    PopupManager::Get<PopupItemDetail>().OnEventPositive.Connect(this, &GameUIManager::CheckGuideCompleted);
   };
   for (const auto event : {UIEvent::OPEN_DECORATION_DETAIL, UIEvent::OPEN_TOOL_DETAIL, UIEvent::OPEN_STAFF_DETAIL}) {
     GameEventManager::Listen(event, this, showItem);
