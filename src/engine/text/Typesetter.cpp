@@ -25,6 +25,9 @@ auto Own(T* object) {
   return std::unique_ptr<T, decltype([](T* owned) { release(owned); })>(object);
 }
 
+// In bold, the many strokes of Traditional Chinese run together.
+PangoWeight WeightFor(std::string_view tag) { return tag == "zh-TW" ? PANGO_WEIGHT_NORMAL : PANGO_WEIGHT_BOLD; }
+
 const char* FontsFor(std::string_view tag) {
   // Comfortaa's Cyrillic looks like italics.
   if (tag == "ru") return "Noto Sans";
@@ -104,7 +107,7 @@ class Lines {
     const std::string tag = paragraph.languageTag.empty() ? std::string(Device::LanguageTag()) : paragraph.languageTag;
     const auto font = Own<pango_font_description_free>(pango_font_description_new());
     pango_font_description_set_family_static(font.get(), FontsFor(tag));
-    pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
+    pango_font_description_set_weight(font.get(), WeightFor(tag));
     pango_font_description_set_absolute_size(font.get(), paragraph.fontSize * PANGO_SCALE);
     pango_layout_set_font_description(layout_, font.get());
 
