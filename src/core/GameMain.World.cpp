@@ -25,9 +25,12 @@ void GameMain::BuildTables() {
 void GameMain::RegisterEvents() {
   GameEventManager::Listen(WorldEvent::SPAWN_CUSTOMER, this, &GameMain::OnEventSpawnCustomer);
   GameEventManager::Listen(UIEvent::ENROLL_LOGIN_BONUS, this, &GameMain::OnEnrollLoginBonus);
-  GameEventManager::Listen(UIEvent::OPEN_RATING, this, [] { PopupManager::OpenPopup(Popup::Type::Ratings); });
-  GameEventManager::Listen(WorldEvent::UPDATE_TOOLS, this, [this] { watingSystem->UpdateNoti(); });
+  GameEventManager::Listen(UIEvent::OPEN_RATING, this, &GameMain::OnOpenRatings);
+  GameEventManager::Listen(WorldEvent::UPDATE_TOOLS, this, &GameMain::OnUpdateTool);
 }
+
+void GameMain::OnOpenRatings() { PopupManager::OpenPopup(Popup::Type::Ratings); }
+void GameMain::OnUpdateTool() { watingSystem->UpdateNoti(); }
 
 void GameMain::OnEventSpawnCustomer(const std::string& option) {
   if (Customer* customer = customerSpawner->SpawnCustomer(option)) watingSystem->Add(*customer);

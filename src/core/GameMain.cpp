@@ -23,10 +23,6 @@
 #include "world/pickups/DroppedCurrency.h"
 #include "world/pickups/DroppedCurrencyFieldData.h"
 
-namespace {
-constexpr int kAttendanceDays = 7;
-}
-
 void GameMain::Launch() {
   Loop::OnApplicationPause.Connect(this, &GameMain::OnApplicationPause);
   StartRoutine(InitializeGame());
@@ -60,7 +56,8 @@ Routine GameMain::InitializeGame() {
   RegisterEvents();
   QuestController::Initialize();
   CheckNewDay();
-  if (Player().GetFirstAttendanceCount() < kAttendanceDays && GamePlay().IsDifferentDateFromFirstAttendance()) {
+  if (Player().GetFirstAttendanceCount() < GamePlayData::kFirstWeekDays &&
+      GamePlay().IsDifferentDateFromFirstAttendance()) {
     NotificationView::Show("attendance");
   }
 

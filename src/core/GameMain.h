@@ -148,6 +148,8 @@ class GameMain : public engine::MonoSingleton<GameMain> {
   void RegisterEvents();
   void OnEventSpawnCustomer(const std::string& option);
   void OnEnrollLoginBonus(const std::string& staffIndex);
+  void OnOpenRatings();
+  void OnUpdateTool();
 
   bool loginFinished = false;
   bool loginBtnLock = false;

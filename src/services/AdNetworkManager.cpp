@@ -9,13 +9,8 @@ constexpr int kUnrestrictedAge = 14;
 }
 
 void AdNetworkManager::Start() {
-  adNetwork.OnSdkInitialized.Connect(this, &AdNetworkManager::OnSdkInitialized);
-  adNetwork.Initialize(GameConfiguration::GlobalSetting::SdkKey, Device::UniqueIdentifier());
-}
-
-void AdNetworkManager::OnSdkInitialized() {
-  sdkInitialized = true;
-  adNetwork.LoadRewardedAd(GameConfiguration::GlobalSetting::RewardedAdUnitId);
+  using namespace GameConfiguration::GlobalSetting;
+  adNetwork.Initialize(SdkKey, RewardedAdUnitId, Device::UniqueIdentifier());
 }
 
 void AdNetworkManager::OnClickRewardAdButton(std::string_view where, const Callback& callback) {

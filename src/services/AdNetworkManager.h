@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/Singleton.h"
-#include "services/AdService.h"
+#include "services/AdNetworkAdapter.h"
 
 // Where every offer of an extra asks for its reward, naming its placement. Each is granted at once: the callback has
 // run, with true, before the call returns, and no advert is shown.
@@ -15,13 +15,10 @@ class AdNetworkManager final : public engine::MonoSingleton<AdNetworkManager> {
   static void OnClickRewardAdButton(std::string_view where, const Callback& callback);
   static void ShowRewardAd(std::string_view /*where*/, const Callback& callback) { callback(true); }
   static void ShowInterstitialAd(std::string_view /*where*/) {}
-  static bool IsSdkInitialized() { return Exists() && Instance().sdkInitialized; }
+  static bool IsSdkInitialized() { return Exists() && Instance().adNetwork.IsSdkInitialized; }
 
-  AdService adNetwork;
+  AdNetworkAdapter adNetwork;
 
  private:
   void Start() override;
-  void OnSdkInitialized();
-
-  bool sdkInitialized = false;
 };

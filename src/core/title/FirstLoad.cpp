@@ -13,8 +13,8 @@ constexpr float kNearlyFullWidth = 400;
 constexpr float kSlide = 464.99f;
 
 // By event type: the colour of each background's top edge, which continues the sky above it.
-constexpr std::array kSkyColors{Color::Hex(0xa9def5), Color::Hex(0x6c5aa0), Color::Hex(0x7fa3d8),
-                                Color::Hex(0xffc6d6), Color::Hex(0xb6e8f2), Color::Hex(0x7fd0f5)};
+constexpr std::array bgColors{Color::Hex(0xa9def5), Color::Hex(0x6c5aa0), Color::Hex(0x7fa3d8),
+                              Color::Hex(0xffc6d6), Color::Hex(0xb6e8f2), Color::Hex(0x7fd0f5)};
 
 // The server may never have answered, and then no texts are loaded.
 std::string PanelText(std::string_view key) {
@@ -94,7 +94,7 @@ void FirstLoad::Start() {
 void FirstLoad::InitBaackground(PeriodicEvent::EventType type) {
   const auto index = static_cast<size_t>(type);
   bg->SetSprite(fmt::format("title_bg_{}", index));
-  bgColor->color = kSkyColors[index];
+  bgColor->color = bgColors[index];
 }
 
 Routine FirstLoad::TitleSequence() {

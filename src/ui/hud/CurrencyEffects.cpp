@@ -48,10 +48,11 @@ void CurrencyGetEffect::Awake() { kit::Picture().As(FIELD(image)).Into(node()); 
 
 Routine CurrencyGetEffect::Fly(CurrencyType type) {
   co_await WaitSeconds(0.05);
+  const GameUIManager::Arrival arrival = Hud().ArrivalOf(type);
   const float seconds = Random::Range(0.3f, 0.45f);
   tween::Scale(node(), 0.75f, seconds).SetEase(Ease::InBack);
-  co_await tween::Move(node(), Hud().TargetOf(type).WorldPosition(), seconds).SetEase(Ease::InCirc);
-  Hud().OnArrive(type);
+  co_await tween::Move(node(), arrival.target->WorldPosition(), seconds).SetEase(Ease::InCirc);
+  if (arrival.pulse) std::invoke(arrival.pulse, Hud());
   CorePool().Despawn(node());
 }
 

@@ -27,24 +27,18 @@ void GameUIManager::UpdateCurrencyUIText() {
   clamUI->SetText(N0(Player().Clam()));
 }
 
-Node& GameUIManager::TargetOf(CurrencyType type) const {
+GameUIManager::Arrival GameUIManager::ArrivalOf(CurrencyType type) const {
   switch (type) {
-    case CurrencyType::Heart: return *heartUITarget;
-    case CurrencyType::Clam: return *clamUITarget;
-    case CurrencyType::SeasonalPoint: return *seasonalCurrencyUITarget;
-    case CurrencyType::Pass: return *passUITarget;
-    default: return *footUITarget;
+    case CurrencyType::Heart: return {heartUITarget, &GameUIManager::OnGetHeart};
+    case CurrencyType::Clam: return {clamUITarget, &GameUIManager::OnGetClam};
+    case CurrencyType::SeasonalPoint: return {seasonalCurrencyUITarget, &GameUIManager::OnGetSeasonalCurrency};
+    case CurrencyType::Pass: return {passUITarget};
+    default: return {footUITarget, &GameUIManager::OnGetFootPrint};
   }
 }
 
-void GameUIManager::OnArrive(CurrencyType type) {
-  switch (type) {
-    case CurrencyType::Heart: return Pulse(*hertUIRoot);
-    case CurrencyType::FootPrint: return Pulse(*footPrintUIRoot);
-    case CurrencyType::Clam: return Pulse(*clamUIRoot);
-    case CurrencyType::SeasonalPoint: return Pulse(*seasonalUIRoot, 1.1f, 0.1f);
-    default: return;
-  }
-}
-
+void GameUIManager::OnGetHeart() { Pulse(*hertUIRoot); }
+void GameUIManager::OnGetFootPrint() { Pulse(*footPrintUIRoot); }
+void GameUIManager::OnGetClam() { Pulse(*clamUIRoot); }
+void GameUIManager::OnGetSeasonalCurrency() { Pulse(*seasonalUIRoot, 1.1f, 0.1f); }
 void GameUIManager::OnGetItem() { Pulse(*backpackUIRoot); }

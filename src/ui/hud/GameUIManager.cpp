@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kFirstWeekDays = 7;
 constexpr int kFootPrintsForPass = 21;
 constexpr float kLoadingSeconds = 5;
 constexpr float kCatnipShowerSeconds = 10;
@@ -88,7 +87,8 @@ void GameUIManager::UpdateSeasonalEventButton() {
 }
 
 void GameUIManager::UpdateAttendanceButton() {
-  buttonAttendance->SetActive(GamePlay().tutorialFinished && Player().GetFirstAttendanceCount() < kFirstWeekDays);
+  buttonAttendance->SetActive(GamePlay().tutorialFinished &&
+                              Player().GetFirstAttendanceCount() < GamePlayData::kFirstWeekDays);
 }
 
 void GameUIManager::OnUpdateFootPrint(int total) {

@@ -39,10 +39,18 @@ class GameUIManager final : public MonoSingleton<GameUIManager> {
 
   // ---- The counters (GameUIManager.Counters.cpp)
 
+  // Where a collected currency flies to, and the pulse when it gets there, if it has one.
+  struct Arrival {
+    Node* target = nullptr;
+    void (GameUIManager::*pulse)() = nullptr;
+  };
+
   void UpdateCurrencyUIText();
-  // Where a collected currency flies to, and the pulse when it gets there.
-  Node& TargetOf(CurrencyType type) const;
-  void OnArrive(CurrencyType type);
+  Arrival ArrivalOf(CurrencyType type) const;
+  void OnGetHeart();
+  void OnGetFootPrint();
+  void OnGetClam();
+  void OnGetSeasonalCurrency();
   void OnGetItem();
 
   // ---- The alert line and the menu (GameUIManager.Menu.cpp)
