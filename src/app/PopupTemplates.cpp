@@ -7,6 +7,11 @@
 #include "progression/quests/PopupQuest.h"
 #include "progression/events/gacha/GachaEventPopup.h"
 #include "progression/events/summer/PopupSummerEvent.h"
+#include "server/windows/PopupNickname.h"
+#include "server/windows/PopupPostbox.h"
+#include "services/windows/PopupExitGame.h"
+#include "services/windows/PopupFriends.h"
+#include "services/windows/PopupRatings.h"
 #include "shop/catalogue/PopupItemDetail.h"
 #include "shop/catalogue/PopupOrder.h"
 #include "shop/collection/PopupBackpack.h"
@@ -20,6 +25,7 @@
 #include "ui/popup/PopupNotice.h"
 #include "ui/popup/PopupReward.h"
 #include "world/beach/PopupCooking.h"
+#include "ui/settings/PopupSettings.h"
 #include "world/facilities/windows/ChargeWindow.h"
 #include "world/facilities/windows/DeskWindow.h"
 #include "world/facilities/windows/PopupCatnip.h"
@@ -59,6 +65,12 @@ void AddPopupTemplates(PopupManager& manager) {
   ADD(PopupAsk);
   ADD(PopupReward);
   ADD(PopupNotice);
+  ADD(PopupSettings);
+  ADD(PopupPostbox);
+  ADD(PopupNickname);
+  ADD(PopupRatings);
+  ADD(PopupExitGame);
+  ADD(PopupFriends);
   ADD(PopupDialogue);
   ADD(PopupEmployee);
   ADD(PopupStaff);

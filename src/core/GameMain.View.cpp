@@ -1,10 +1,19 @@
 #include "core/GameMain.h"
 #include "core/Prelude.h"
+#include "debug/DisplayWorld.h"
+#include "ui/hud/GameUIManager.h"
 #include "ui/popup/PopupManager.h"
 
 namespace {
 
 constexpr float kPhaseWidth = 16.5f;
+constexpr const char* kDisplayScene = "Display";
+
+void ShowOwnWorld(bool shown) {
+  GameMain::Instance().mainCamera->Get<Camera>()->SetEnabled(shown);
+  Hud().SetCanvasesEnabled(shown);
+  Hud().DisplayCanvas->SetEnabled(!shown);
+}
 
 // A ring that spreads and a few sparkles, where the finger has come down on the world.
 class FXTouch final : public Component {
@@ -62,4 +71,13 @@ void GameMain::PhasePrev() {
 void GameMain::SetFade(bool active) { fadeSprite->SetActive(active); }
 bool GameMain::IsFadeOn() const { return fadeSprite && fadeSprite->ActiveSelf(); }
 
-// WIRE(services): static GameMain::ShowDisplay and HideDisplay, with the scene "Display" and the HUD's DisplayCanvas
+void GameMain::ShowDisplay() {
+  if (Scene::Find(kDisplayScene)) return;
+  Scene::Load(kDisplayScene).AddChild<DisplayWorld>("DisplayWorld");
+  ShowOwnWorld(false);
+}
+
+void GameMain::HideDisplay() {
+  if (Scene::Find(kDisplayScene)) Scene::Unload(kDisplayScene);
+  ShowOwnWorld(true);
+}

@@ -90,6 +90,9 @@ class GameMain : public engine::MonoSingleton<GameMain> {
   // The shade over the world.
   void SetFade(bool active);
   bool IsFadeOn() const;
+  // The display mode: a sample player's world in place of the player's.
+  static void ShowDisplay();
+  static void HideDisplay();
 
   int ViewPhase = 0;
 

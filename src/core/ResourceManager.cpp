@@ -16,8 +16,8 @@ constexpr std::array kCommonSprites{"icon_heart",   "icon_foot",      "ui_badge"
                                     "icon_jewel",   "icon_christmas", "icon_valentine", "icon_childrens_day",
                                     "icon_pass",    "icon_summer"};
 // In the order of ePostId, from 1.
-constexpr std::array kPostBoxSprites{"icon_heart", "icon_jewel",    "icon_foot",
-                                     "icon_clam",  "icon_backpack", "icon_gift"};
+constexpr std::array kPostBoxSprites{"reward_hearts", "reward_jewels", "reward_paws",
+                                     "reward_clams",  "icon_backpack", "reward_gift"};
 // In the order of the guests' numbers, from 1.
 constexpr std::array<std::string_view, 8> kGuestTalkers{"sponsor", "sales_person", "cucumber",  "thief",
                                                         "sheep",   "math_man",     "cow_woman", "penguin"};

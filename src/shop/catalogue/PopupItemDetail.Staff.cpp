@@ -3,6 +3,7 @@
 #include "core/GameMain.h"
 #include "core/SoundManager.h"
 #include "data/PlayerDataManager.h"
+#include "services/sharing/ShareSheet.h"
 #include "shop/catalogue/DescList.h"
 #include "shop/catalogue/LineItem.h"
 #include "ui/hud/GameUIManager.h"
@@ -93,7 +94,9 @@ void PopupItemDetail::OnEventLevelUpStaff() {
 }
 
 void PopupItemDetail::CheckShare() {
-  // WIRE(services): open the share sheet with "share_content" and the store link; call OnShared() if it was shared.
+  ShareSheet::ShareText([this](const ShareSheet::Result& result) {
+    if (result.shared) OnShared();
+  });
 }
 
 void PopupItemDetail::OnShared() {

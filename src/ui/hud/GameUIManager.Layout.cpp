@@ -1,6 +1,7 @@
 #include "ui/hud/GameUIManager.h"
 #include "progression/tutorial/TutorialButton.h"
 #include "progression/tutorial/TutorialModel.h"
+#include "server/windows/PopupNetworkError.h"
 #include "staff/dogs/Staff.h"
 #include "staff/dogs/StaffUIElement.h"
 #include "ui/hud/SwipeButton.h"
@@ -70,6 +71,12 @@ View CatnipShower() {
       });
 }
 
+View DisplaySign() {
+  const View sign =
+      kit::Tag({kit::Label("display_title", theme::OneLine(theme::kBody)).Tint(theme::kCream)}, theme::kInk);
+  return sign.Height(52).Padding({28, 0}).At(anchor::kBottom, {0, 40});
+}
+
 View LoadingSign() {
   const View paws = kit::Picture("hud_spinner");
   tween::Rotate(paws.node(), -360, 1.6f).SetEase(Ease::Linear).SetLoops(Tween::kForever);
@@ -101,6 +108,10 @@ void GameUIManager::Awake() {
           View().Fill().As(FIELD(FXRoot)),
       });
   kit::CanvasIn(node(), "LoadingCanvas", theme::order::kSystem).Bind(LoadingCanvas).With({LoadingSign()}).Hidden();
+  kit::CanvasIn(node(), "NetworkErrorCanvas", theme::order::kSystem + 2)
+      .With({View().Add<PopupNetworkError>().As(FIELD(popupNetworkError))});
+  kit::CanvasIn(node(), "DisplayCanvas", theme::order::kHud).Bind(DisplayCanvas).With({InSafeArea({DisplaySign()})});
+  DisplayCanvas->SetEnabled(false);
   kit::CanvasIn(node(), "AlertCanvas", theme::order::kAlert).With({BuildAlert()});
   tutorialModel = &node().AddChild<TutorialModel>("TutorialModel");
 }

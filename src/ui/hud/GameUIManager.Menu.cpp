@@ -4,6 +4,7 @@
 #include "progression/events/SeasonalEventPopup.h"
 #include "progression/tutorial/TutorialButton.h"
 #include "progression/tutorial/TutorialModel.h"
+#include "services/sharing/ShareSheet.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/widgets/NotificationView.h"
 #include "world/facilities/windows/PopupCatnip.h"
@@ -70,15 +71,12 @@ void GameUIManager::OnClickScreenShot() {
 Routine GameUIManager::ShareScreenShot() {
   const auto showInterface = [this](bool shown) {
     screenShotLocked = !shown;
-    UICanvas->SetEnabled(shown);
-    CurrencyCanvas->SetEnabled(shown);
+    SetCanvasesEnabled(shown);
     GameMain::Instance().fxTouchRoot->SetActive(shown);
   };
   showInterface(false);
   co_await WaitEndOfFrame();
-  // WIRE(services): Screen::Capture into "shared img.png" in the cache folder, open the share sheet with it,
-  // "share_content" and StoreURL, and show the interface again only when the sheet reports back.
-  showInterface(true);
+  ShareSheet::ShareScreen({}, [showInterface](const ShareSheet::Result&) { showInterface(true); });
 }
 
 void GameUIManager::Update() {
@@ -86,6 +84,7 @@ void GameUIManager::Update() {
 }
 
 void GameUIManager::OnBackKey() {
+  if (ShareSheet::Exists()) return ShareSheet::Instance().Cancel();
   if (PopupManager::IsAnyOpened()) {
     PopupManager::CloseLatest(true);
   } else {

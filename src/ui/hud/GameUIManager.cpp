@@ -11,6 +11,7 @@
 #include "progression/tutorial/TutorialModel.h"
 #include "server/IRVManager.h"
 #include "server/NetRequests.h"
+#include "server/windows/PopupNetworkError.h"
 #include "shop/pass/PassPack.h"
 #include "staff/dogs/Staff.h"
 #include "staff/dogs/StaffUIElement.h"
@@ -29,7 +30,7 @@ bool QuestsOpenAt(int64_t footPrints) { return Option("MIN_FOOT_QUEST") <= stati
 
 void OnNetStatusChanged(IRVManager::Status status) {
   if (status != IRVManager::Status::Offline && status != IRVManager::Status::Error) return;
-  // WIRE(services): open PopupNetworkError
+  Hud().popupNetworkError->Open();
 }
 
 }  // namespace
@@ -62,6 +63,11 @@ void GameUIManager::SetMenuShown(bool shown) {
   buttonPass->SetActive(false);
   UpdateSeasonalEventButton();
   UpdateAttendanceButton();
+}
+
+void GameUIManager::SetCanvasesEnabled(bool enabled) {
+  UICanvas->SetEnabled(enabled);
+  CurrencyCanvas->SetEnabled(enabled);
 }
 
 void GameUIManager::UpdateOnStart() {

@@ -9,6 +9,7 @@ class MiniGameFindGoal;
 class MiniGameMatchCard;
 class Place;
 class StaffUIElement;
+class PopupNetworkError;
 class TutorialModel;
 
 // The head-up display: the counters, the menu buttons, the alert line and the back key. Game code reaches it as Hud().
@@ -24,6 +25,8 @@ class GameUIManager final : public MonoSingleton<GameUIManager> {
   void UpdateSeasonalEventButton();
   void UpdateAttendanceButton();
   void UpdatePlaces();
+  // The menu and the counters.
+  void SetCanvasesEnabled(bool enabled);
   // Asks the server for mail, and sets the badge by its answer.
   void CheckPost();
   // Covers the screen, for five seconds at most.
@@ -82,6 +85,9 @@ class GameUIManager final : public MonoSingleton<GameUIManager> {
   Canvas* UICanvas = nullptr;
   Canvas* CurrencyCanvas = nullptr;
   Canvas* LoadingCanvas = nullptr;
+  // Takes the place of the first two in the display mode.
+  Canvas* DisplayCanvas = nullptr;
+  PopupNetworkError* popupNetworkError = nullptr;
   Node* FXRoot = nullptr;
 
   Node *heartUITarget = nullptr, *backpackUITarget = nullptr;

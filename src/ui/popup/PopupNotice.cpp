@@ -3,12 +3,11 @@
 #include "core/GameConfiguration.h"
 #include "engine/platform/Links.h"
 #include "ui/widgets/NotificationView.h"
+#include "ui/widgets/Vignette.h"
 
 namespace {
 
-View Standing(Sprite sprite, float x, float y, float scale = 1) {
-  return kit::Picture(sprite).At(anchor::kBottom, {x, y}).Scaled(scale);
-}
+using kit::Standing;
 
 View Point(Sprite icon, std::string_view key) {
   return kit::Row(

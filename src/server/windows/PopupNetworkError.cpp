@@ -1,0 +1,12 @@
+#include "server/windows/PopupNetworkError.h"
+
+#include "ui/widgets/Vignette.h"
+
+void PopupNetworkError::Awake() {
+  Window("network_error_title", {.width = 560, .ribbon = kit::Ribbon::Red, .closable = false})
+      .Column({
+          kit::Vignette("services_unplugged", {kit::Standing("cat01_00", 0, 16, 1.35f)}),
+          kit::Label("network_error_content"),
+          kit::Button("network_error_quit").Named("buttonQuit").OnClick(this, Loop::Quit),
+      });
+}
