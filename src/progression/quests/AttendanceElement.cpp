@@ -25,6 +25,7 @@ void AttendanceElement::Awake() {
       kit::Words(Localized("attendance_day", order), theme::OneLine(theme::kBody)).Named("date"),
       kit::Stack({kit::Picture(fmt::format("present_day{}", order)).As(FIELD(rewardImage))})
           .Height(128)
+          .Padding({0, 4})
           .With({kit::Picture("present_stamp").CenteredAt(anchor::kCenter).As(FIELD(rewardedRect))}),
       kit::Label({}, theme::kSmall).Height(30).As(FIELD(rewardDesc)),
   });

@@ -54,6 +54,12 @@ void PopupQuest::SetDatas() {
   }
 }
 
+bool PopupQuest::IsEmpty() const {
+  return std::ranges::none_of(questItemUIs, [](const QuestItemUI* row) { return row->node().ActiveSelf(); });
+}
+
 void PopupQuest::Update() {
-  allDone->SetActive(std::ranges::none_of(questItemUIs, [](QuestItemUI* row) { return row->node().ActiveSelf(); }));
+  // More quests may be waiting for a row.
+  if (IsEmpty()) SetDatas();
+  allDone->SetActive(IsEmpty());
 }

@@ -15,6 +15,7 @@ class PopupQuest final : public PopupOf<Popup::Type::Quest> {
   void Build() override;
   void Update() override;
   void SetDatas();
+  bool IsEmpty() const;
 
   ScrollView* scroll = nullptr;
   Node* content = nullptr;

@@ -110,7 +110,7 @@ void PopupPass::UpdateGauge() {
   const int level = GamePlay().passLevel;
   levelGauge->SetActive(level > 0);
   levelGauge->SetSize({kRailWidth, RailLength(level)});
-  if (GamePlay().IsPassMaxLevel()) return pointGauge->Set(1, "MAX");
+  if (GamePlay().IsPassMaxLevel()) return pointGauge->Set(1, ToLocalizedString("pass_max"));
   const int64_t points = Player().PassPoint();
   const int need = PassPack::GetNeedPoint(level);
   pointGauge->Set(static_cast<float>(points) / static_cast<float>(need), Format("{0}/{1}", points, need));

@@ -17,7 +17,9 @@ void ShowJewelCounter(bool shown) {
 
 // A stall: goods under a striped awning.
 View Stall(Sprite awning, std::string_view titleKey, View goods) {
-  const View title = kit::Label(titleKey, theme::Sized(theme::kOutlined, 26)).Fill({20, 2, 20, 18});
+  const View sign =
+      kit::Tag({kit::Label(titleKey, theme::OneLine(theme::kBody))}).Background("ui_pill_outlined", theme::kCream);
+  const View title = sign.Height(44).Padding({22, 0}).At(anchor::kCenter, {0, 3});
   return kit::Column({kit::Stack({kit::Picture(awning)}).With({title}), goods.Padding({12, 0, 12, 12})})
       .Spacing(8)
       .Background("ui_round", theme::kWell);

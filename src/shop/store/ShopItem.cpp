@@ -48,11 +48,11 @@ void ShopItem::Awake() {
 }
 
 void ShopItem::BuildCard() {
-  const View picture = Picture(164);
+  const View picture = Picture();
   if (offer.bonus > 0) {
     const View percent =
-        kit::Words(fmt::format("+{}%", 100 * offer.bonus / offer.cost), theme::Sized(theme::kSmall, 18));
-    picture.With({kit::Stack({kit::Picture("shop_rosette"), percent}).Rotated(-12).At(anchor::kTopRight, {4, 6})});
+        kit::Words(fmt::format("+{}%", 100 * offer.bonus / offer.cost), theme::Sized(theme::kSmall, 17));
+    picture.With({kit::Stack({kit::Picture("shop_rosette"), percent}).Rotated(-12).At(anchor::kTopRight, {10, 14})});
   }
   View(node())
       .Column({picture, kit::Label({}, theme::OneLine(theme::Sized(theme::kBody, 22))).As(FIELD(itemDesc)),
@@ -66,19 +66,22 @@ void ShopItem::BuildRow() {
       kit::Label({}, theme::kNote).As(FIELD(playerInfo)),
       PurchaseButton(),
   });
-  View(node()).Row({Picture(164).Width(200), words.Spacing(10).Grow()}).Spacing(16);
+  View(node()).Row({Picture().Width(200), words.Spacing(10).Grow()}).Spacing(16);
 }
 
-View ShopItem::Picture(float edge) {
-  return kit::Stack({kit::Picture(fmt::format("shop_{}", offer.key)).As(FIELD(targetImage))})
-      .Height(edge)
-      .Background("ui_round", StageColor(offer.goods));
+View ShopItem::Picture() {
+  const View goods = kit::Picture(fmt::format("shop_{}", offer.key)).As(FIELD(targetImage));
+  return View().Height(164).Background("ui_round", StageColor(offer.goods)).With({goods.At(anchor::kBottom, {0, 8})});
 }
 
 View ShopItem::PurchaseButton() {
+  const auto price = [this] {
+    const View priceText = kit::Words(N0(offer.cost), theme::kNumber).Named("priceText");
+    return kit::Row({kit::Picture("icon_jewel", 34), priceText}).Spacing(8).Justified(Align::Center);
+  };
   const View button = offer.goods == DailyJewels
                           ? kit::Button("shop_free", kit::Positive).With({kit::Badge("free_jewel")})
-                          : kit::ButtonWith({kit::Price("icon_jewel", N0(offer.cost)).Named("priceText")});
+                          : kit::ButtonWith({price()});
   return button.Height(68).As(FIELD(buttonPurchase)).OnClick(this, &ShopItem::OnClickPurchaseItem);
 }
 

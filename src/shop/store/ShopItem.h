@@ -27,7 +27,7 @@ class ShopItem final : public Component {
   void Awake() override;
   void BuildCard();
   void BuildRow();
-  View Picture(float edge);
+  View Picture();
   View PurchaseButton();
   void UpdateDailyOffer();
 
