@@ -13,7 +13,7 @@ View Page(int number) {
   const std::string name = fmt::format("prologue_{}", number);
   Views dots;
   for (int page = 1; page <= kPageCount; ++page) {
-    dots.push_back(kit::Picture("ui_circle", 14).Tint(page == number ? theme::kCoral : theme::kStone));
+    dots.push_back(kit::Picture("fx_dot", 14).Tint(page == number ? theme::kCoral : theme::kStone));
   }
   return View().Named(name).Fill().Hidden().With({
       kit::Picture(name).CenteredAt(anchor::kCenter, {0, 170}).Add<PrologueImage>(),
