@@ -82,6 +82,14 @@ TEST_P(EverySeason, HasItsOwnWindowGoodsAndQuests) {
   EXPECT_TRUE(Hud().CurrencyCanvas->Enabled());
 }
 
+TEST_P(EverySeason, CatsLeaveItsCurrencyExceptAtHalloween) {
+  constexpr int kVisits = 80;
+  StartPlaying(SavedGame::Furnished, GetParam().now);
+  for (int step = 0; step < 720 && !Shown("SeasonalCurrency") && GamePlay().cumulativeCustomerVisit < kVisits; ++step)
+    Wait(5);
+  EXPECT_EQ(Shown("SeasonalCurrency"), GetParam().window != Popup::Type::Halloween);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Events, EverySeason,
     testing::Values(
