@@ -1,19 +1,17 @@
 #pragma once
 
-#include "core/ResourceManager.h"
-#include "world/Entity.h"
+#include "world/AnimatedEntity.h"
 
-// A cat's body: its number, its pace, and its walking and idling frames in the skin that it wears. A cat is never
+// A cat's body: its number, its pace, and its walking and idling loops in the skin that it wears. A cat is never
 // mirrored.
-class CatEntity : public Entity {
+class CatEntity : public AnimatedEntity {
  public:
   enum class CatState { Wait, Idle, Move };
 
-  virtual void InitializeEntity();
+  // At the start of each of the pooled cat's lives.
+  void InitializeEntity() override;
   void SetState(CatState state);
-  float Speed() const;
-  // A straight walk at the present speed; `from` only gives its duration.
-  Tween Walk(Vec2 from, Vec2 to) { return MoveTo(node(), from, to, Speed()); }
+  float Speed() const override;
 
   int CatId = 0;
   CatState State = CatState::Wait;
@@ -22,12 +20,6 @@ class CatEntity : public Entity {
   void Awake() override;
 
  private:
-  void FixedUpdate() override;
-  void UpdateSkin();
-  void ShowNextFrame();
-
-  SpriteSheet SpriteSequnces;
-  float speed = 1;
-  int frame = 0;
-  int stepsRemained = 0;
+  SpriteSheet LoadSheet() const override;
+  std::span<const Sprite> CurrentStateSequences() const override;
 };

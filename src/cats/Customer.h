@@ -49,7 +49,7 @@ class Customer final : public CatEntity {
   void StopWaiting();
   void SetColliders(bool enabled);
   void ExitAngry(const std::string& alert, float seconds);
-  Tween WalkTo(Vec2 target) { return Walk(Position(), target); }
+  Tween WalkTo(Vec2 target) { return MoveTo(node(), Position(), target, Speed()); }
 
   void SpawnSoftCurrency();
   void SpawnPickup(CurrencyType type, int64_t amount);

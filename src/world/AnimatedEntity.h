@@ -12,7 +12,7 @@ class AnimatedEntity : public Entity {
   // Loads the sheet of the worn skin and shows it at the next fixed step.
   void UpdateSkin();
 
-  float Speed() const { return speed; }
+  virtual float Speed() const { return speed; }
   int Frame() const { return frame; }
 
   float speed = 1;
