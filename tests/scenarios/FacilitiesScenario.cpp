@@ -56,12 +56,13 @@ TEST_F(FacilitiesScenario, UnlockingAPlaceTakesHeartsKeepsPawPrintsAndBringsADog
   EXPECT_FALSE(Player().IsStaffExist(6));
   EXPECT_FALSE(Shown("buttonBackpack"));
 
+  const int64_t pawPrints = Player().FootPrint();
   Player().AddCurrency(CurrencyType::Heart, 1500 - Player().Heart());
   Tap("garden/buttonUnlock");
   EXPECT_TRUE(Player().GardenUnlocked());
   EXPECT_EQ(Player().Heart(), 0);
-  EXPECT_GE(Player().FootPrint(), 20);
-  EXPECT_TRUE(Player().IsStaffExist(6));
+  ASSERT_TRUE(Player().IsStaffExist(6));
+  EXPECT_EQ(Player().FootPrint(), pawPrints + Player().GetStaff(6)->Foot());
   EXPECT_FALSE(Shown("buttonUnlock"));
   EXPECT_TRUE(Shown("buttonBackpack"));
   Until("PopupDialogue");

@@ -1,12 +1,13 @@
 #include "shop/catalogue/PopupItemDetail.h"
-#include "core/GameEventManager.h"
 #include "core/GameMain.h"
 #include "core/SoundManager.h"
 #include "data/PlayerDataManager.h"
 #include "services/sharing/ShareSheet.h"
 #include "shop/catalogue/DescList.h"
 #include "shop/catalogue/LineItem.h"
+#include "staff/dogs/Hiring.h"
 #include "ui/hud/GameUIManager.h"
+#include "world/Countdown.h"
 #include "world/WorldCamera.h"
 
 namespace {
@@ -17,12 +18,6 @@ constexpr int kCompanionDog = 1;
 constexpr int kShareDog = 4;
 
 std::string Highlighted(float value) { return fmt::format("<b><color=#2f7fc1>{}</color></b>", value); }
-
-// A dog's paw prints are part of the total, and for some dogs the whole job.
-void RecountFootPrints() {
-  Player().playerData.UpdateFootPrint();
-  PlayerDataManager::OnUpdateCurrency.Raise();
-}
 
 }  // namespace
 
@@ -69,24 +64,21 @@ Routine PopupItemDetail::CountDown(const StaffData* staff) {
     const TimeSpan remaining = staff->RemainedTimeForLevelup();
     const bool ready = remaining.TotalSeconds() <= 0;
     kit::SetStyle(*button, ready ? kit::Primary : kit::Quiet);
-    ready ? SetCost("icon_heart", N0(staff->LevelUpCost())) : SetCost("icon_clock", remaining.Countdown());
+    ready ? SetCost("icon_heart", N0(staff->LevelUpCost())) : SetCost("icon_clock", CountdownWithoutDays(remaining));
     co_await WaitRealSeconds(1);
   }
 }
 
 void PopupItemDetail::GrantStaff() {
-  const std::string encounter = "staff_encounter_" + lineItem->Id();
-  if (PlayerDataManager::LogFirstTime(encounter)) GameEventManager::Send(DialogueEvent::START_DIALOGUE, encounter);
-  Player().AddStaff(StaffData(lineItem->StaffSpec().id, GameMain::ServerDateTime()));
-  RecountFootPrints();
-  GameEventManager::Send(WorldEvent::UPDATE_STAFFS, lineItem->Id());
+  Hiring::Introduce(lineItem->StaffSpec().id);
+  Hiring::Hire(lineItem->StaffSpec().id);
   CloseWithCatalogue();
 }
 
 void PopupItemDetail::OnEventLevelUpStaff() {
   StaffData* staff = Player().GetStaff(lineItem->StaffSpec().id);
   if (!staff || !staff->TryLevelUp(GameMain::ServerDateTime())) return;
-  RecountFootPrints();
+  Hiring::RecountFootPrints();
   OnClickClose();
   SoundManager::PlaySFX("ui_positive");
   const bool first = Random::Range(0.f, 1.f) > 0.5f;

@@ -6,6 +6,7 @@
 #include "core/SoundManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
+#include "staff/dogs/Hiring.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/kit/Diorama.h"
 #include "ui/widgets/NotificationView.h"
@@ -93,33 +94,23 @@ void LockedPlace::OnEventPurchase() {
   ClaimReward();
 }
 
-void LockedPlace::HireDog() const {
-  if (!Player().IsStaffExist(kind.dog)) Player().AddStaff(StaffData(kind.dog, GameMain::ServerDateTime()));
-  GameEventManager::Send(WorldEvent::UPDATE_STAFFS, std::to_string(kind.dog));
-}
-
-void LockedPlace::MeetDog() const {
-  const std::string encounter = Format("staff_encounter_{0}", kind.dog);
-  if (PlayerDataManager::LogFirstTime(encounter)) GameEventManager::Send(DialogueEvent::START_DIALOGUE, encounter);
-}
-
 Garden::Garden() : LockedPlace(kGarden) {}
 bool Garden::IsUnlocked() const { return Player().GardenUnlocked(); }
 
 void Garden::ClaimReward() {
   for (const char* prop : {"19_1", "19_2", "19_3", "19_4", "20"})
     GameEventManager::Send(WorldEvent::UPDATE_PROPS, prop);
-  HireDog();
+  Hiring::Hire(kind.dog);
   GameEventManager::Send(WorldEvent::UPDATE_POPUP_LINE_ITMES);
-  MeetDog();
+  Hiring::Introduce(kind.dog);
 }
 
 Beach::Beach() : LockedPlace(kBeach) {}
 bool Beach::IsUnlocked() const { return Player().BeachUnlocked(); }
 
 void Beach::ClaimReward() {
-  HireDog();
-  MeetDog();
+  Hiring::Hire(kind.dog);
+  Hiring::Introduce(kind.dog);
   NotificationView::Show("order");
   NotificationView::Show("beach");
 }

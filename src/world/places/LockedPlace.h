@@ -30,15 +30,14 @@ class LockedPlace : public Place {
 
   virtual bool IsUnlocked() const = 0;
   virtual void ClaimReward() = 0;
-  void HireDog() const;
-  void MeetDog() const;
+
+  const Kind& kind;
 
  private:
   void Awake() override;
   void UpdateNeeds();
   void OnEventPurchase();
 
-  const Kind& kind;
   Node* card = nullptr;
   Button* buttonUnlock = nullptr;
   Text* buttonDesc = nullptr;
