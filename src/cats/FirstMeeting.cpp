@@ -10,6 +10,11 @@
 
 namespace {
 
+// A reward that was left in the window is pointed out on the Album's button.
+void OnCollectedDetailClosed(const std::string& badge) {
+  if (NotificationView::IsEnabled(badge)) NotificationView::Show("collection");
+}
+
 Routine Introduce(std::string key) {
   co_await WaitUntil([] { return !PopupManager::IsAnyOpened(); });
   if (!GamePlay().tutorialFinished) co_return;
@@ -18,9 +23,7 @@ Routine Introduce(std::string key) {
   auto& detail = PopupManager::Get<PopupItemDetail>();
   SoundManager::PlaySFX("ui_sfx_positive_2");
   detail.newKey = key;
-  detail.OnClosed.ConnectOnce(&detail, [badge] {
-    if (NotificationView::IsEnabled(badge)) NotificationView::Show("collection");
-  });
+  detail.OnClosed.ConnectOnce(&detail, [badge] { OnCollectedDetailClosed(badge); });
   GameEventManager::Send(UIEvent::OPEN_DECORATION_DETAIL, key);
   NotificationView::Show(badge);
 }

@@ -41,8 +41,6 @@ void TutorialButton::HighlightInWorld(bool on) {
 
 void TutorialButton::HighlightOnCanvas(bool on) {
   node().sorting = on ? std::optional(Sorting{Layer::UI, theme::order::kTutorialTarget}) : std::nullopt;
-  for (Node* companion : subObjects) companion->sorting = node().sorting;
-  for (Node* hidden : hideOnFocus) hidden->visible = !on;
   if (ScrollView* list = node().GetInParents<ScrollView>()) {
     if (on) list->Reveal(node());
     // A drag on the target must not carry it out of view.

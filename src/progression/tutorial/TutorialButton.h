@@ -25,14 +25,8 @@ class TutorialButton final : public Component {
   // Ends the focus and leaves the page undone.
   void Cancel();
 
-  // Lifted over the blocker along with it, and hidden meanwhile.
-  std::vector<Node*> subObjects;
-  std::vector<Node*> hideOnFocus;
   // The presses that complete a page.
   int buttonPressCount;
-  // Where the finger and the message stand, in canvas units from their usual places.
-  Vec2 pointerAnchoredPositionOffset;
-  Vec2 textBoxAnchoredPositionOffset;
 
   // The targets in focus.
   static inline std::vector<Weak<TutorialButton>> onTutorials;

@@ -131,8 +131,7 @@ void TutorialView::PlaceFinger(const Rect& rect) {
   const float side = atBottom && rect.Center().x > 0 ? -1 : 1;
   fingerCorrect->scale.x = side;
   fingerCorrect->rotation = atBottom ? side * kFingerSideways : 0;
-  fingerCorrect->position = target ? target->pointerAnchoredPositionOffset : Vec2{};
-  if (target) fingerCorrect->position += rect.Size() * kFingerSpot * Vec2{target->isWorldObject() ? 0 : side, 1};
+  fingerCorrect->position = target ? rect.Size() * kFingerSpot * Vec2{target->isWorldObject() ? 0 : side, 1} : Vec2{};
 }
 
 // Above the target, or under the hand where the counters are in the way.
@@ -142,5 +141,5 @@ void TutorialView::PlaceMessage(const Rect& rect) {
   Vec2 place{std::clamp(rect.Center().x, -room, room), rect.max.y + kMessageGap};
   if (place.y + size.y > Screen::CanvasRect().max.y - kCountersHeight)
     place.y = rect.Center().y - kFingerLength - size.y;
-  msgRect->position = place - root->position + (target ? target->textBoxAnchoredPositionOffset : Vec2{});
+  msgRect->position = place - root->position;
 }

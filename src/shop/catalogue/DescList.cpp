@@ -50,10 +50,10 @@ void DescList::AddEffects(const SpecEffects& effects) {
   if (effects.increase_efficiency > 1) Add("local_49", "+" + Fixed((effects.increase_efficiency - 1) * 100, 0) + "%");
 }
 
-void DescList::AddFootNeed(int needFoot) {
+void DescList::AddFootNeed(int needFoot, std::string_view unitKey) {
   if (Player().FootPrint() >= needFoot) return;
   DescLine& line = Next();
   line.SetImage("icon_warning", "icon_foot");
-  line.SetLine({}, ToLocalizedString("local_4") + " " + N0(needFoot) + ToLocalizedString("local_48"));
+  line.SetLine({}, ToLocalizedString("local_4") + " " + N0(needFoot) + ToLocalizedString(unitKey));
   line.SetColor(theme::kBad);
 }

@@ -16,7 +16,7 @@ class DescList final : public Component {
   // A line for each bonus of a decoration or a costume.
   void AddEffects(const SpecEffects& effects);
   // Adds nothing once the player has that many paw prints.
-  void AddFootNeed(int needFoot);
+  void AddFootNeed(int needFoot, std::string_view unitKey = "local_48");
 
  private:
   void Awake() override;

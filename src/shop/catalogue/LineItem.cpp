@@ -40,7 +40,7 @@ View PriceFoot() {
 }  // namespace
 
 void LineItem::Awake() {
-  const View state = kit::Label({}, theme::Sized(theme::kSmall, 19)).Fill({8, 0}).As(FIELD(itemState));
+  const View state = kit::Label({}, theme::Sized(theme::kSmall, 19)).Fill({8, 0}).As(FIELD(itemCondition));
   kit::Pressable(node())
       .OnClick(this, &LineItem::OnClickItem)
       .Background("ui_round")
@@ -181,7 +181,7 @@ void LineItem::UpdateSelected() {
   const ToolData* tool = toolSpecData ? Player().GetTool(ToolSpec().id) : nullptr;
   itemPrice->SetActive(!owned && IsForSale());
   gauge->SetActive(tool != nullptr);
-  itemState->node().parent()->SetActive(owned ? !tool : !IsForSale());
+  itemCondition->node().parent()->SetActive(owned ? !tool : !IsForSale());
   if (tool) {
     gauge->Set(tool->IsMaxLevel() ? 1 : tool->ExpRate(),
                tool->level > 0 ? Localized("ui_level_short", tool->level) : ToLocalizedString("ui_order_owned"));
@@ -195,8 +195,8 @@ void LineItem::UpdateSelected() {
 }
 
 void LineItem::ShowState(std::string_view textKey, Color color) {
-  itemState->SetText(ToLocalizedString(textKey));
-  View(*itemState->node().parent()).Background("ui_pill", color);
+  itemCondition->SetText(ToLocalizedString(textKey));
+  View(*itemCondition->node().parent()).Background("ui_pill", color);
 }
 
 void LineItem::ShowAsSilhouette(Image& picture, bool silhouette) {

@@ -95,6 +95,6 @@ class LineItem final : public Component {
   Node* selected = nullptr;
   // The card's foot shows one of these three at most.
   PriceTag* itemPrice = nullptr;
-  Text* itemState = nullptr;
+  Text* itemCondition = nullptr;
   Gauge* gauge = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "shop/catalogue/PopupItemDetail.h"
 #include "core/GameEventManager.h"
+#include "core/GameMain.h"
 #include "core/SoundManager.h"
 #include "data/PlayerDataManager.h"
 #include "shop/catalogue/DescList.h"
@@ -11,7 +12,7 @@ void PopupItemDetail::SetToolContents() {
   const ToolData* tool = Player().GetTool(spec.id);
   descLines->Add("local_1", N0(spec.task_size) + ToLocalizedString("local_2"));
   descLines->Add("local_3", "+" + N0(tool ? tool->Income() : spec.income), "icon_heart");
-  descLines->AddFootNeed(spec.need_foot);
+  descLines->AddFootNeed(spec.need_foot, "local_5");
   if (!tool) return SetPurchaseButton("local_6");
 
   if (tool->level > 0) SetLevel(tool->level);
@@ -39,6 +40,8 @@ void PopupItemDetail::LevelUpTool() {
   }
   if (!PayHearts(tool->NeedHeart())) return;
   Player().LevelUpTool(tool->id);
+  // The payment is saved already.
+  GameMain::Save();
   SoundManager::PlaySFX("ui_positive");
   tween::PopIn(itemIcon->node(), 0.35f);
   lineItem->UpdateItem();

@@ -12,6 +12,9 @@
 
 namespace {
 
+// A little slower than the smaller windows.
+constexpr float kOpenSeconds = 0.25f;
+
 // The decorations under each place's tab. The tutorial needs the first seat and the first rat at the top.
 const std::array<std::vector<std::string>, 4> kGroups{{
     {"8_1", "8_2", "8_3", "8_4", "8_5", "8_6", "1", "10", "5", "7", "4", "9"},
@@ -41,6 +44,7 @@ void MarkForTutorial(std::string_view cardKey, std::string tutorialKey) {
 }  // namespace
 
 void PopupOrder::Build() {
+  popIn = false;
   const View window = Window("ui_popup_order_title", {.width = 660, .height = 1010});
   window.Column({KindTabs(), PlaceTabs()}).Spacing(12).Padding({26, 60, 26, 32});
   const View pages = View().Grow().With({CardPage(recipePage).Fill(), CardPage(staffPage).Fill()});
@@ -90,6 +94,7 @@ void PopupOrder::Open() {
   beachTabLockIcon->SetActive(IsLocked(kBeach));
   UpdateTabs();
   Popup::Open();
+  tween::PopIn(*popupRect, kOpenSeconds);
   ShowClam(true);
 }
 

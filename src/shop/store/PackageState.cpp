@@ -49,6 +49,7 @@ void PackageState::UpdateView(ePackageState state, const SkinSpecData& spec) {
   UpdateFoot(state, spec);
   specDesc->Clear();
   specDesc->AddEffects(spec);
+  specDesc->AddFootNeed(spec.need_foot);
 }
 
 void PackageState::UpdateFoot(ePackageState state, const SkinSpecData& spec) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kStepsPerFrame = 120;
+constexpr int framePerSprite = 120;
 constexpr float kFeverPace = 2;
 constexpr float kHungryPace = 0.25f;
 constexpr Vec2 kToyOffset{0, -0.25f};
@@ -92,13 +92,13 @@ void Employee::SetState(eState state) {
 }
 
 void Employee::FixedUpdate() {
-  if (--stepsRemained <= 0) ShowNextFrame();
+  if (--timeRemained <= 0) ShowNextFrame();
 }
 
 void Employee::ShowNextFrame() {
   frame = State == eState::Run ? 1 - frame : 0;
   spriteModel->sprite = SpriteSequnces[frame];
-  stepsRemained = kStepsPerFrame;
+  timeRemained = framePerSprite;
 }
 
 void Employee::UpdateFeverFx() { feverFx->SetActive(fever()); }
@@ -175,10 +175,12 @@ void Employee::ShowHunger(bool isHungry) {
   boxCollider->SetEnabled(hungry);
 }
 
+void Employee::OnSuccessToFeed() { ShowHunger(IsHungry()); }
+
 void Employee::OnClick() {
   PopupEmployee::CostForFeed = OptionLong(fmt::format("COST_FOR_FEED_{}", Level()));
   PopupEmployee::ClickedEmployeeIndex = employeeIndex + 1;
   PopupEmployee::EmployeeSprite = SpriteSequnces[1];
-  PopupManager::Get<PopupEmployee>().OnClosed.ConnectOnce(this, [this] { ShowHunger(IsHungry()); });
+  PopupManager::Get<PopupEmployee>().OnClosed.ConnectOnce(this, [this] { OnSuccessToFeed(); });
   PopupManager::OpenPopup(PopupEmployee::kType);
 }

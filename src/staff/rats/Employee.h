@@ -50,6 +50,8 @@ class Employee final : public Entity {
   bool IsHungry() const;
   void ShowHunger(bool isHungry);
   void OnClick();
+  // When the feeding window closes, fed or not.
+  void OnSuccessToFeed();
 
   PropModel* propModel = nullptr;
   BoxCollider* boxCollider = nullptr;
@@ -62,5 +64,6 @@ class Employee final : public Entity {
 
   std::array<Sprite, 2> SpriteSequnces;
   int frame = 0;
-  int stepsRemained = 0;
+  // In fixed steps.
+  int timeRemained = 0;
 };

@@ -31,10 +31,10 @@ void ItemDrop::Awake() {
 }
 
 void ItemDrop::InitSpawn(int index) {
-  animating = true;
   pressed = false;
   id = index;
   spriteRenderer->sprite = ResourceManager::GetItemSprite(id);
+  // It stays in front: among the pots, it could otherwise come to lie behind a plant.
   node().sorting = {Layer::Default, 1};
 
   const Vec2 start = Position();
@@ -43,9 +43,7 @@ void ItemDrop::InitSpawn(int index) {
   tween::PopIn(node(), 0.12f);
   tween::Sequence(node())
       .Append(tween::Jump(node(), start + leap, Random::Range(1.25f, 1.7f), 1, Random::Range(1.f, 1.21f)))
-      .Append(tween::Jump(node(), start + leap * kBounce, Random::Range(0.25f, 0.26f), 1, Random::Range(0.5f, 0.6f)))
-      // It stays in front: among the pots, it could otherwise come to lie behind a plant.
-      .OnComplete([this] { animating = false; });
+      .Append(tween::Jump(node(), start + leap * kBounce, Random::Range(0.25f, 0.26f), 1, Random::Range(0.5f, 0.6f)));
 }
 
 void ItemDrop::OnClick() {

@@ -12,7 +12,6 @@ class ItemDrop final : public Component {
   int Amount() const { return amount; }
   void OnInteract();
 
-  bool animating = false;
   bool pressed = false;
 
  private:
