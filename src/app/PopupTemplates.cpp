@@ -1,5 +1,9 @@
 #include "app/PopupTemplates.h"
 
+#include "guests/fishing/PopupPenguin.h"
+#include "guests/market/PopupCowWoman.h"
+#include "guests/quiz/PopupMathMan.h"
+#include "guests/sales/PopupSalesPerson.h"
 #include "minigames/MiniGameEntry.h"
 #include "minigames/bee/PopupRoulette.h"
 #include "progression/dialogue/PopupDialogue.h"
@@ -51,6 +55,10 @@ void AddPopupTemplates(PopupManager& manager) {
   ADD(PopupFlowerRebirth);
   ADD(PopupFlowerSkip);
   ADD(PopupCooking);
+  ADD(PopupSalesPerson);
+  ADD(PopupMathMan);
+  ADD(PopupCowWoman);
+  ADD(PopupPenguin);
   ADD(PopupCorgi);
   ADD(PopupJindo);
   ADD(PopupSapsal);

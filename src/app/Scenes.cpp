@@ -9,6 +9,7 @@
 #include "core/title/Splash.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/SpecDataManager.h"
+#include "guests/SpecialGuestController.h"
 #include "progression/dialogue/DialogueModel.h"
 #include "server/IRVManager.h"
 #include "services/AdNetworkManager.h"
@@ -71,7 +72,7 @@ void AddWorld(Node& world, GameMain& game) {
   game.employeeController = &ADD(world, EmployeeController);
   game.trashController = &ADD(world, TrashController);
   game.staffController = &ADD(world, StaffController);
-  // WIRE(guests): game.specialGuestController = &ADD(world, SpecialGuestController);
+  game.specialGuestController = &ADD(world, SpecialGuestController);
 }
 
 void AddInterface(Node& scene, GameMain& game) {

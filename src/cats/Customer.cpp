@@ -7,6 +7,7 @@
 #include "core/SoundManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/SpecDataManager.h"
+#include "guests/Cucumber.h"
 #include "progression/events/PeriodicEventManager.h"
 #include "progression/tutorial/TutorialButton.h"
 #include "progression/tutorial/TutorialModel.h"
@@ -104,8 +105,9 @@ Routine Customer::TakeSeat() {
   SetState(CatState::Idle);
   co_await Hesitate();
 
-  // WIRE(guests): first of all, if (Cucumber::exist) ExitByCucumber(); else ...
-  if (TrashController::isDirty()) {
+  if (Cucumber::exist) {
+    ExitByCucumber();
+  } else if (TrashController::isDirty()) {
     ExitByTrash();
   } else {
     ShowOrder();

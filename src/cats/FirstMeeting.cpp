@@ -15,7 +15,7 @@ void OnCollectedDetailClosed(const std::string& badge) {
   if (NotificationView::IsEnabled(badge)) NotificationView::Show("collection");
 }
 
-Routine Introduce(std::string key) {
+Routine Introduce(std::string key, std::function<void()> afterwards) {
   co_await WaitUntil([] { return !PopupManager::IsAnyOpened(); });
   if (!GamePlay().tutorialFinished) co_return;
 
@@ -23,17 +23,22 @@ Routine Introduce(std::string key) {
   auto& detail = PopupManager::Get<PopupItemDetail>();
   SoundManager::PlaySFX("ui_sfx_positive_2");
   detail.newKey = key;
-  detail.OnClosed.ConnectOnce(&detail, [badge] { OnCollectedDetailClosed(badge); });
+  detail.OnClosed.ConnectOnce(&detail, [badge, afterwards] {
+    OnCollectedDetailClosed(badge);
+    if (afterwards) afterwards();
+  });
   GameEventManager::Send(UIEvent::OPEN_DECORATION_DETAIL, key);
   NotificationView::Show(badge);
 }
 
 }  // namespace
 
-void MeetCat(int catId) {
-  const std::string key = fmt::format("cat_{}", catId);
-  if (Player().IsCollectedCustomer(key)) return;
+bool MeetCustomer(const std::string& key, std::function<void()> afterwards) {
+  if (Player().IsCollectedCustomer(key)) return false;
   Player().AddCollection(key);
-  // Not on the cat, which may have gone home by then.
-  GameMain::Instance().StartRoutine(Introduce(key));
+  // Not on the visitor, who may have gone home by then.
+  GameMain::Instance().StartRoutine(Introduce(key, std::move(afterwards)));
+  return true;
 }
+
+void MeetCat(int catId) { MeetCustomer(fmt::format("cat_{}", catId)); }

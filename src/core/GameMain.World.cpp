@@ -7,6 +7,7 @@
 #include "core/GameEventManager.h"
 #include "data/spec/Options.h"
 #include "staff/dogs/PopupStaff.h"
+#include "guests/SpecialGuestController.h"
 #include "staff/rats/EmployeeController.h"
 #include "ui/popup/PopupManager.h"
 #include "world/Table.h"
@@ -74,7 +75,6 @@ void GameMain::StartFlowerBedFever() {
   flowerBedRoutine = StartRoutine(CustomerSpawner::StartFlowerBedSpawnBoost());
 }
 
-SpecialGuestModel* GameMain::GetSpecialGuestModel(std::string_view /*id*/) const {
-  // WIRE(guests): return specialGuestController->GetSpecialGuestModel(id);
-  return nullptr;
+SpecialGuestModel* GameMain::GetSpecialGuestModel(std::string_view id) const {
+  return specialGuestController->GetSpecialGuestModel(id);
 }

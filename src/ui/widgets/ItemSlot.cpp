@@ -28,7 +28,7 @@ void ItemSlot::Awake() {
               .Spacing(5)
               .As(FIELD(arrowRect))
               .Hidden(),
-          kit::Picture("icon_star", 38).At(anchor::kTopLeft, {-4, 4}).Rotated(12).As(FIELD(saleTag)).Hidden(),
+          kit::Picture("market_sale_tag", 38).At(anchor::kTopLeft, {-4, 4}).Rotated(12).As(FIELD(saleTag)).Hidden(),
       });
   itemName->SetActive(named_);
 }

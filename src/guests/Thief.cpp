@@ -1,0 +1,72 @@
+#include "guests/Thief.h"
+
+#include "core/Utils.h"
+#include "data/PlayerDataManager.h"
+#include "ui/hud/GameUIManager.h"
+#include "world/pickups/DroppedCurrency.h"
+
+namespace {
+
+// How near he must be to take a heart.
+constexpr float kSight = 0.125f;
+constexpr float kLookSeconds = 0.25f;
+constexpr float kStrollSeconds = 3;
+
+}  // namespace
+
+void Thief::SetUp() {
+  fxSteal = &AddEffect("fxSteal", 0.3f,
+                       {.sprites = {"guest_puff"}, .burst = 7, .seconds = {0.4f, 0.6f}, .speed = {70, 130}, .drag = 2});
+  AddShooEffect();
+  specialGuest->OnEventCountMax.Connect(this, &Thief::OnEventCountMax);
+}
+
+Routine Thief::Stay() {
+  Meet();
+  RoutineHandle& stroll = specialGuest->strollRoutine;
+  for (;;) {
+    const Spawned<DroppedCurrency> target = DroppedCurrency::NereastDroppedCurrency(Position(), CurrencyType::Heart);
+    co_await WaitSeconds(kLookSeconds);
+    specialGuest->SetState(ExtraState::Move);
+    if (target) {
+      stroll.Stop();
+      co_await Chase(target);
+    } else {
+      if (!stroll.Running()) stroll = StartRoutine(specialGuest->Stroll(speed));
+      co_await WaitSeconds(kStrollSeconds);
+    }
+  }
+}
+
+Routine Thief::Chase(Spawned<DroppedCurrency> target) {
+  while (target && !target->pressed) {
+    if (Utils::IsNearEnoughToTarget(node(), target->node(), kSight)) {
+      Steal(*target);
+    } else if (target->targetBound && target->targetBound != specialGuest->CurrentEntityBound) {
+      co_await CrossTo(target->targetBound);
+    } else {
+      specialGuest->UpdateLook(target->Position());
+      SetPosition(MoveTowards(Position(), target->Position(), speed * Time::kFixedStep));
+    }
+    co_await WaitFixedStep();
+  }
+  specialGuest->ResetBound();
+}
+
+void Thief::Steal(DroppedCurrency& heart) {
+  specialGuest->SetState(ExtraState::Idle);
+  heart.Steal();
+  fxSteal->Play();
+  GameUIManager::ShowAlert(Localized("local_22"));
+}
+
+void Thief::OnEventCountMax() {
+  specialGuest->SpawnPassPoint();
+  // Caught on his way to another area, he may not be in the one that he belongs to.
+  for (const EntityBound* area : {&EntityBound::Main(), &EntityBound::Lab(), &EntityBound::Park(),
+                                  &EntityBound::Park2(), &EntityBound::Beach()}) {
+    if (area->IsInBound(Position())) specialGuest->CurrentEntityBound = area;
+  }
+  Leave();
+  GamePlay().AddNumberOfKicks(1);
+}

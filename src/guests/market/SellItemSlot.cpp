@@ -1,0 +1,34 @@
+#include "guests/market/SellItemSlot.h"
+
+#include "data/PlayerDataManager.h"
+#include "ui/kit/Kit.h"
+
+void SellItemSlot::Awake() {
+  View(node()).Spacing(0).Column({
+      kit::Label({}, theme::OneLine(theme::Sized(theme::kNote, 17))).Height(24).As(FIELD(heldText)),
+      kit::Row({
+                   Key("market_minus", -1).As(FIELD(buttonMinus)),
+                   kit::Label({}, theme::kNumber).Size(42, 40).As(FIELD(countText)),
+                   Key("market_plus", 1).As(FIELD(buttonPlus)),
+               })
+          .Spacing(0),
+  });
+}
+
+// The key takes taps in a wider area than its picture.
+View SellItemSlot::Key(Sprite sprite, int step) {
+  const View key = View().Size(50, 58).With({kit::Picture(sprite).At(anchor::kCenter)});
+  return kit::Pressable(key).OnClick(this, [this, step] {
+    SetCount(count + step);
+    OnUpdateCount.Raise();
+  });
+}
+
+void SellItemSlot::SetCount(int wanted) {
+  const GameItem* item = Player().GetGameItem(ID);
+  const int held = item ? std::max(item->amount, 0) : 0;
+  count = std::clamp(wanted, 0, held);
+  countText->SetText(N0(count));
+  heldText->SetText(Localized("popup_cow_woman_held", N0(held)));
+  buttonPlus->grayScale = buttonMinus->grayScale = held == 0;
+}

@@ -1,0 +1,46 @@
+#include "guests/sales/PopupSalesPerson.h"
+
+#include "data/PlayerDataManager.h"
+#include "guests/GuestPortrait.h"
+#include "guests/sales/SalesPerson.h"
+#include "services/AdNetworkManager.h"
+#include "ui/popup/PopupReward.h"
+
+void PopupSalesPerson::Build() {
+  Window("popup_sales_person_title", {.ribbon = kit::Ribbon::Orange})
+      .Column({
+          kit::Well({
+              kit::Row({kit::Picture("sales_case").As(FIELD(icon)), View().Add<GuestPortrait>(2).Size(200, 220)}),
+              kit::Row({kit::Picture("icon_heart", 52),
+                        kit::Label({}, theme::Sized(theme::kNumber, 44)).As(FIELD(amountReward))}),
+          }),
+          kit::Label("popup_sales_person_content"),
+          kit::Row({
+              kit::Button("popup_sales_person_kick", kit::Quiet)
+                  .Named("buttonKick")
+                  .OnClick(this, &PopupSalesPerson::OnClickKick),
+              kit::IconButton("icon_gift", "popup_sales_person_accept")
+                  .Named("buttonFreeReward")
+                  .OnClick(this, &PopupSalesPerson::OnClickFreeReward),
+          }),
+      });
+}
+
+void PopupSalesPerson::Open() {
+  Popup::Open();
+  amountReward->SetText("+" + N0(SalesPerson::ExpectedReward()));
+}
+
+void PopupSalesPerson::OnClickFreeReward() {
+  AdNetworkManager::OnClickRewardAdButton("sales_person", [this](bool) {
+    const int64_t hearts = SalesPerson::ExpectedReward();
+    Player().AddCurrency(CurrencyType::Heart, hearts);
+    OnClickKick();
+    PopupReward::Show(icon->sprite(), PopupReward::AmountText(CurrencyType::Heart, hearts));
+  });
+}
+
+void PopupSalesPerson::OnClickKick() {
+  SalesPerson::exit.Raise();
+  OnClickClose();
+}
