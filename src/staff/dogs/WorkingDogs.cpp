@@ -4,6 +4,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
 #include "data/records/StaffData.h"
+#include "guests/SpecialGuestModel.h"
 #include "staff/rats/Employee.h"
 #include "world/trash/Trash.h"
 #include "world/trash/TrashController.h"
@@ -39,11 +40,17 @@ Routine Pomeranian::SpawnCustomer() {
   }
 }
 
-// WIRE(guests): the cucumber ("3"), else the thief ("4"), while it is shown and its tap area is enabled; OnClick on it
-Component* Cocker::FindTarget() { return nullptr; }
-bool Cocker::KeepsTarget() { return false; }
-void Cocker::ActOnTarget() {}
+// The cucumber first, then the thief.
+Component* Cocker::FindTarget() {
+  for (const std::string_view key : {"3", "4"}) {
+    SpecialGuestModel* pest = GameMain::Instance().GetSpecialGuestModel(key);
+    if (pest->IsTappable()) return pest;
+  }
+  return nullptr;
+}
 
+bool Cocker::KeepsTarget() { return Target<SpecialGuestModel>().IsTappable(); }
+void Cocker::ActOnTarget() { Target<SpecialGuestModel>().OnClick(); }
 Routine Cocker::FollowUp() { co_await WaitRealSeconds(kSecondsBetweenBarks); }
 
 Component* Poodle::FindTarget() {
