@@ -1,6 +1,5 @@
 #include "shop/catalogue/PopupItemDetail.h"
 #include "core/GameEventManager.h"
-#include "core/GameMain.h"
 #include "core/SoundManager.h"
 #include "data/PlayerDataManager.h"
 #include "shop/catalogue/DescList.h"
@@ -40,8 +39,6 @@ void PopupItemDetail::LevelUpTool() {
   }
   if (!PayHearts(tool->NeedHeart())) return;
   Player().LevelUpTool(tool->id);
-  // The payment is saved already.
-  GameMain::Save();
   SoundManager::PlaySFX("ui_positive");
   tween::PopIn(itemIcon->node(), 0.35f);
   lineItem->UpdateItem();

@@ -48,7 +48,10 @@ void PackageState::UpdateView(ePackageState state, const SkinSpecData& spec) {
   rectEquipped->SetActive(state == ePackageState::Equipped);
   UpdateFoot(state, spec);
   specDesc->Clear();
-  specDesc->AddEffects(spec);
+  // A costume's room for clams is not advertised.
+  SpecEffects listed = spec;
+  listed.capacity_clam = 0;
+  specDesc->AddEffects(listed);
   specDesc->AddFootNeed(spec.need_foot);
 }
 

@@ -32,8 +32,6 @@ void PopupEmployee::OnClickFeed() {
     return;
   }
   GamePlay().employeeLastMealTime.at(ClickedEmployeeIndex) = GameMain::ServerDateTime();
-  // The payment is saved already.
-  GameMain::Save();
   SoundManager::PlaySFX("ui_positive");
   GameUIManager::ShowAlert(Localized("ui_success_to_feed"));
   OnClickClose();
