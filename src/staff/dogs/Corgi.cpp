@@ -51,6 +51,10 @@ void Corgi::OnEnable() {
 void Corgi::Update() {
   RechargeIfDue();
   bubble->SetActive(GamePlay().corgiCoupon > 0);
+  UpdateBee();
+}
+
+void Corgi::UpdateBee() {
   beeBubble->SetActive(!bubble->ActiveSelf());
   beeRoot->SetActive(PlayAllowance::kBee.HasFreePlay());
 }

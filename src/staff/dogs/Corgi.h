@@ -16,6 +16,7 @@ class Corgi final : public DogJob {
   void OnClick();
   void ClaimTickets();
   void RechargeIfDue();
+  void UpdateBee();
   int TicketsPerDay() const;
 
   Node* bubble = nullptr;
