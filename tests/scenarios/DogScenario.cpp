@@ -1,6 +1,8 @@
 #include "cats/Customer.h"
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
+#include "guests/SpecialGuestController.h"
+#include "guests/SpecialGuestModel.h"
 #include "staff/dogs/Staff.h"
 #include "staff/dogs/StaffController.h"
 #include "staff/dogs/StaffModel.h"
@@ -124,6 +126,27 @@ TEST_F(DogScenario, ThePoodleTakesAnOrderAndRests) {
   Until([&] { return !cat->isWaiting; }, 12);
   EXPECT_LT(Distance(cat->Position(), Body(kPoodle).Position()), 0.5f);
   FinishShiftAndComeBack(kPoodle);
+}
+
+TEST_F(DogScenario, TheCockerSeesOffTheCucumberAndThenTheThiefAndRests) {
+  StartPlaying(SavedGame::Rich);
+  SpecialGuestController& guests = *GameMain::Instance().specialGuestController;
+  SpecialGuestModel& cucumber = *guests.GetSpecialGuestModel("3");
+  SpecialGuestModel& thief = *guests.GetSpecialGuestModel("4");
+  for (const SpecialGuestModel* pest : {&thief, &cucumber}) {
+    Player().AddCollection("special_" + pest->Key());
+    guests.ActivateSpecial(pest->Key(), true);
+  }
+  Until([&] { return cucumber.IsTappable() && thief.IsTappable(); });
+
+  Hire(kCocker);
+  Until([&] { return !cucumber.IsTappable(); }, 120);
+  EXPECT_EQ(thief.count, 0);
+  Until([&] { return !thief.IsTappable(); }, 240);
+  Wait(2);
+  EXPECT_EQ(GamePlay().numberOfKicks, 2);
+  EXPECT_FALSE(TargetOf(kCocker));
+  FinishShiftAndComeBack(kCocker);
 }
 
 TEST_F(DogScenario, ThePomeranianCallsItsCatsInBatches) {
