@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/PopupTemplates.h"
+#include "core/GameConfiguration.h"
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
 #include "core/SoundManager.h"
@@ -10,6 +11,7 @@
 #include "data/PlayerDataManager.h"
 #include "data/spec/SpecDataManager.h"
 #include "guests/SpecialGuestController.h"
+#include "debug/DebugPanel.h"
 #include "progression/dialogue/DialogueModel.h"
 #include "server/IRVManager.h"
 #include "services/AdNetworkManager.h"
@@ -82,6 +84,7 @@ void AddInterface(Node& scene, GameMain& game) {
   auto* hud = &ADD(scene, GameUIManager);
   game.firstLoad = &ADD(scene, FirstLoad);
   game.age = &ADD(scene, PopupAge);
+  if (GameConfiguration::DebugMode) ADD(scene, DebugPanel);
 
   // The data and the engine know no interface, and reach it by signals.
   PlayerDataManager::OnAlert.Connect(hud, [](const std::string& text) { GameUIManager::ShowAlert(text); });
