@@ -90,5 +90,7 @@ void PlayerDataManager::FlushSave() {
 }
 
 void PlayerDataManager::WriteDeviceCopy() const {
+  if (NetworkManager::Instance().NetworkStopped()) return;
+
   Preferences::SetString(kSaveKey, StoredRecord::Write(playerData.SavedForm()));
 }

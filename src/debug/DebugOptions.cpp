@@ -20,11 +20,21 @@ using Run = std::function<void()>;
 
 // ---- The families
 
-Run Opens(Popup::Type type) { return [=] { PopupManager::OpenPopup(type); }; }
-Run Grants(CurrencyType type, int64_t amount) { return [=] { Player().AddCurrency(type, amount); }; }
-Run StartsStep(int step) { return [=] { Hud().StartStep(step); }; }
-Run StartsGame(std::string_view name) { return [=] { Hud().StartMiniGame(name); }; }
-Run Spawns(std::string_view id) { return [=] { GameMain::Instance().specialGuestController->ActivateSpecial(id, false); }; }
+Run Opens(Popup::Type type) {
+  return [=] { PopupManager::OpenPopup(type); };
+}
+Run Grants(CurrencyType type, int64_t amount) {
+  return [=] { Player().AddCurrency(type, amount); };
+}
+Run StartsStep(int step) {
+  return [=] { Hud().StartStep(step); };
+}
+Run StartsGame(std::string_view name) {
+  return [=] { Hud().StartMiniGame(name); };
+}
+Run Spawns(std::string_view id) {
+  return [=] { GameMain::Instance().specialGuestController->ActivateSpecial(id, false); };
+}
 
 Run Wears(eSkinType type, int index) {
   return [=] {

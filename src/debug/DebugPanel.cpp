@@ -35,5 +35,6 @@ View DebugPanel::Group(std::string_view category) {
     const kit::Style style = name == "Reset" ? kit::Coral : kit::Cream;
     buttons.push_back(kit::ButtonWith({label}, style).Height(62).Named(name).OnClick(this, action.run));
   }
-  return kit::Well({kit::Words(std::string(category), theme::Left(theme::kBody)), kit::Grid(2, buttons).Spacing(8)}).Spacing(8);
+  return kit::Well({kit::Words(std::string(category), theme::Left(theme::kBody)), kit::Grid(2, buttons).Spacing(8)})
+      .Spacing(8);
 }

@@ -83,7 +83,8 @@ class ScriptedScenario : public ServicesScenario {
 
 TEST_F(OnlineScenario, AnOperatorsPostsAreBadgedListedClaimedAndGone) {
   Earlier([&] { StartPlaying(SavedGame::Undisturbed); });
-  Operate({"post", "--uid", "1", "--item", "gem", "--amount", "1200", "--title", "<b>{0}</b> & co", "--content", "<color=#f00>%s"});
+  Operate({"post", "--uid", "1", "--item", "gem", "--amount", "1200", "--title", "<b>{0}</b> & co", "--content",
+           "<color=#f00>%s"});
   for (const char* item : {"heart", "foot", "clam"}) Operate({"post", "--uid", "1", "--item", item, "--amount", "7"});
   StartAgain();
   Until([] { return NotificationView::IsEnabled("post"); });
@@ -94,7 +95,8 @@ TEST_F(OnlineScenario, AnOperatorsPostsAreBadgedListedClaimedAndGone) {
   EXPECT_EQ(TextOf("post[0]/title"), "<b>{0}</b> & co");
   EXPECT_EQ(TextOf("post[0]/amount"), "x1,200");
   for (const char* label : {"title", "content"}) {
-    EXPECT_FALSE(PopupManager::GetPopup(Popup::Type::Postbox)->node().Find("post")->Find(label)->Get<Text>()->style().rich);
+    EXPECT_FALSE(
+        PopupManager::GetPopup(Popup::Type::Postbox)->node().Find("post")->Find(label)->Get<Text>()->style().rich);
   }
   EXPECT_EQ(TextOf("post[1]/title"), "A bundle of hearts");
   for (int left = 4; left > 0; --left) ClaimFirstPost();
@@ -154,7 +156,8 @@ TEST_F(OnlineScenario, NewerBalanceDataIsDownloadedOnceAndUsed) {
   std::ranges::find(spec.spec_option, "SOCIAL_SHARE_REWARD", &OptionSpecData::option_key)->option_value = 321;
   const auto publish = [&] {
     std::ofstream(folder.path() / "balance.json") << ToJson(spec);
-    Operate({"balance", "--version", std::to_string(GameConfiguration::LocalSpecVersion + 1), folder.path() / "balance.json"});
+    Operate({"balance", "--version", std::to_string(GameConfiguration::LocalSpecVersion + 1),
+             folder.path() / "balance.json"});
   };
   publish();
   Earlier([&] {
@@ -209,12 +212,14 @@ TEST_F(ScriptedScenario, OnlyAPositiveNumberOfJewelsInTheFirstRewardIsPaid) {
     const char *type, *amount;
     int paid;
     bool alert;
-  } cases[] = {{"heart", "30", 0, false}, {"jewel", "2.5", 0, true}, {"jewel", "-4", 0, true}, {"jewel", "30", 30, false}};
+  } cases[] = {
+      {"heart", "30", 0, false}, {"jewel", "2.5", 0, true}, {"jewel", "-4", 0, true}, {"jewel", "30", 30, false}};
   Tap("buttonSettings");
   for (const auto& [type, amount, paid, alert] : cases) {
     SCOPED_TRACE(amount);
     scripted.Answer("cs/preOrder", fmt::format(R"({{"data":[{{"reward_type":"{}","reward_amount":"{}"}},
-                                               {{"reward_type":"jewel","reward_amount":"50"}}]}})", type, amount));
+                                               {{"reward_type":"jewel","reward_amount":"50"}}]}})",
+                                               type, amount));
     const int64_t before = Player().Jewel();
     Redeem("");
     EXPECT_EQ(Player().Jewel(), before + paid);
@@ -272,7 +277,8 @@ TEST_F(ServicesScenario, SettingsAreStoredAndTheMailIsEscaped) {
 
   Tap("buttonEmail");
   const std::string& mail = driver().openedLinks().at(0);
-  EXPECT_TRUE(mail.starts_with("mailto:support@example.org?subject=Tibblefold%20Contact&body=Content%20%3A%20%0A%0A%0A%0ADevice"));
+  EXPECT_TRUE(mail.starts_with(
+      "mailto:support@example.org?subject=Tibblefold%20Contact&body=Content%20%3A%20%0A%0A%0A%0ADevice"));
   EXPECT_TRUE(mail.ends_with("%0AId%20%3A%201%0ALanguage%20%3AEnglish%0A"));
 }
 

@@ -1,6 +1,6 @@
+#include "drive/Driver.h"
 #include "core/GameMain.h"
 #include "debug/DebugOptions.h"
-#include "drive/Driver.h"
 
 void Driver::Debug(std::string_view action) {
   RequireRunning();

@@ -2,6 +2,7 @@
 
 #include "data/PlayerDataManager.h"
 #include "data/spec/SpecDataManager.h"
+#include "services/sharing/SocialButton.h"
 #include "shop/store/PackageItem.h"
 #include "shop/store/ShopItem.h"
 #include "ui/hud/GameUIManager.h"
@@ -53,8 +54,11 @@ View PopupShop::BuildExtras() {
   const View treats =
       kit::Column(ShopItem::OffersOf(ShopItem::Goods::DailyJewels)).With(ShopItem::OffersOf(ShopItem::Goods::Tickets));
   const View shares = kit::Column({kit::Label("shop_social_notice", theme::kSmall).As(FIELD(socialNotice))});
-  // WIRE(services): add the SocialButton rows to socialRoot, and call their UpdateView in UpdateView below.
-  return kit::Column({Stall("shop_awning_mint", "shop_treats", treats), shares.As(FIELD(socialRoot))});
+  for (const std::string_view key : SocialButton::Keys()) {
+    socialButtons.push_back(&shares.node().AddChild<SocialButton>("", key));
+    socialButtons.back()->OnShared.Connect(this, &PopupShop::UpdateView);
+  }
+  return kit::Column({Stall("shop_awning_mint", "shop_treats", treats), shares});
 }
 
 View PopupShop::BuildCostumes() {
@@ -98,6 +102,7 @@ void PopupShop::UpdateView() {
   }
   costumeNotice->SetActive(std::ranges::all_of(packageItems, &PackageItem::IsPurchased));
 
+  for (SocialButton* row : socialButtons) row->UpdateView();
   const GamePlayData& play = GamePlay();
   socialNotice->SetActive(
       !(play.socialSharedFacebook && play.socialSharedInstagram && play.socialSharedLine && play.socialSharedTwitter));

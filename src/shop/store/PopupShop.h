@@ -4,6 +4,7 @@
 
 class PackageItem;
 class ShopItem;
+class SocialButton;
 
 // Where jewels are spent and a few are given away. Its tabs hold the packs, the extras (free jewels, tickets and
 // sharing) and the costumes. While it is open the jewel counter takes the place of the paw prints'.
@@ -29,7 +30,7 @@ class PopupShop final : public PopupOf<Popup::Type::Shop> {
   std::vector<ShopItem*> shopItems;
   std::vector<PackageItem*> packageItems;
   Node* freeJewelDot = nullptr;
-  Node* socialRoot = nullptr;
+  std::vector<SocialButton*> socialButtons;
   Node* socialNotice = nullptr;
   Node* costumeNotice = nullptr;
 };
