@@ -53,7 +53,7 @@ Run ResetsSkinsTo(int index) {
 
 Run EnablesCanvases(bool enabled) {
   return [=] {
-    Hud().CurrencyCanvas->SetEnabled(enabled);
+    Hud().SetCanvasesEnabled(enabled);
     for (Canvas* canvas : Hud().UICanvas->node().GetAll<Canvas>()) canvas->SetEnabled(enabled);
   };
 }

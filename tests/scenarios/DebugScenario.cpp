@@ -72,15 +72,16 @@ TEST_F(DebugScenario, TheDisplayModeShowsTheSampleAndFollowsTheSwipes) {
   EXPECT_FALSE(GameMain::Instance().propController->Prop("4").node().ActiveSelf());
   EXPECT_FALSE(Shown("buttonSettings"));
 
-  Swipe({450, 500}, {100, 500});
+  Swipe({100, 500}, {450, 500});
   Wait(2);
-  EXPECT_GT(ownCamera.WorldPosition().x, 10);
+  EXPECT_LT(ownCamera.WorldPosition().x, -10);
+  EXPECT_FALSE(Shown("PlacesCanvas/garden"));
   EXPECT_NEAR(Camera::Main()->Position().x, ownCamera.WorldPosition().x + DisplayWorld::kOffset.x, 0.01);
 
   driver().Debug("AHideDisplayMode");
   EXPECT_EQ(&Camera::Main()->node(), &ownCamera);
   EXPECT_EQ(Scene::Find("Display"), nullptr);
-  EXPECT_TRUE(CanTap("buttonSettings"));
+  EXPECT_TRUE(Shown("buttonSettings") && Shown("PlacesCanvas/garden"));
 }
 
 }  // namespace

@@ -68,6 +68,8 @@ void GameUIManager::SetMenuShown(bool shown) {
 void GameUIManager::SetCanvasesEnabled(bool enabled) {
   UICanvas->SetEnabled(enabled);
   CurrencyCanvas->SetEnabled(enabled);
+  // The signs of the locked places.
+  garden->node().GetInParents<Canvas>()->SetEnabled(enabled);
 }
 
 void GameUIManager::UpdateOnStart() {
