@@ -26,7 +26,7 @@ void SpecialGuestModel::Awake() {
   tapArea = &node().Add<BoxCollider>(kBodyArea, 1);
   node().Add<SpriteButton>().OnClick = [this] { OnClick(); };
 
-  const View frame = kit::Stack({kit::Bar(theme::kCoral).Size(88, 20).Bind(gauge)});
+  const View frame = kit::Stack({kit::Bar(theme::kCoral).Size(92, 26).Bind(gauge)});
   gaugeRoot = &kit::InWorld(node(), kGaugeOffset, frame);
   gaugeRoot->name = "gaugeRoot";
 }
