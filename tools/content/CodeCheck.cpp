@@ -15,6 +15,8 @@ namespace {
 
 enum class Kind { Text, Dialogue, Option };
 
+constexpr int kEveryArgument = -1;
+
 // A call that takes a key: how it begins, and which argument after that is the key (from 0).
 struct KeyUse {
   std::string_view opening;
@@ -32,6 +34,12 @@ constexpr KeyUse kKeyUses[] = {
     {"kit::IconButton(", Kind::Text, 1},
     {"kit::RoundButton(", Kind::Text, 1},
     {"kit::Input(", Kind::Text},
+    {"kit::Tabs({", Kind::Text, kEveryArgument},
+    {"DayCountdown::Make(", Kind::Text},
+    {"SetPurchaseButton(", Kind::Text},
+    {"SetButton({", Kind::Text, 1},
+    {"descLines->Add(", Kind::Text},
+    {"WatchTimer(", Kind::Text, 1},
     {"START_DIALOGUE,", Kind::Dialogue},
 };
 
@@ -41,6 +49,8 @@ bool IsWordLetter(char letter) { return std::isalnum(static_cast<unsigned char>(
 // run time yields nothing.
 std::vector<std::string_view> LiteralsOfArgument(std::string_view code, int argument) {
   std::vector<std::string_view> literals;
+  const bool every = argument == kEveryArgument;
+  if (every) argument = 0;
   char previous = ',';
   for (size_t at = 0, depth = 0; at < code.size() && argument >= 0; ++at) {
     const char letter = code[at];
@@ -57,12 +67,18 @@ std::vector<std::string_view> LiteralsOfArgument(std::string_view code, int argu
       ++depth;
     } else if (letter == ')' || letter == ']' || letter == '}') {
       if (depth-- == 0) break;
-    } else if (letter == ',' && depth == 0) {
+    } else if (letter == ',' && depth == 0 && !every) {
       --argument;
     }
     previous = letter;
   }
   return literals;
+}
+
+// Usage examples in comments name keys that need not exist.
+bool IsInCommentLine(std::string_view code, size_t at) {
+  const size_t lineStart = code.rfind('\n', at) + 1;
+  return code.substr(code.find_first_not_of(' ', lineStart)).starts_with("//");
 }
 
 bool Exists(const Content& content, Kind kind, std::string_view key) {
@@ -76,7 +92,7 @@ void CheckFile(const Content& content, const std::filesystem::path& file, Findin
   const std::string_view code = source;
   for (const auto& [opening, kind, argument] : kKeyUses) {
     for (size_t at = code.find(opening); at != code.npos; at = code.find(opening, at + 1)) {
-      if (at > 0 && IsWordLetter(code[at - 1])) continue;
+      if ((at > 0 && IsWordLetter(code[at - 1])) || IsInCommentLine(code, at)) continue;
       for (const std::string_view key : LiteralsOfArgument(code.substr(at + opening.size()), argument)) {
         if (key.empty() || !std::ranges::all_of(key, IsWordLetter) || Exists(content, kind, key)) continue;
         const auto line = 1 + std::count(code.data(), key.data(), '\n');
