@@ -154,6 +154,8 @@ TEST_F(OnlineScenario, ANicknameIsSetAndATakenOneRefused) {
 TEST_F(OnlineScenario, NewerBalanceDataIsDownloadedOnceAndUsed) {
   GameSpec spec = StoredRecord::Read<GameSpec>(Assets::Read("local_spec")).value();
   std::ranges::find(spec.spec_option, "SOCIAL_SHARE_REWARD", &OptionSpecData::option_key)->option_value = 321;
+  // A quest without an id is left out, and does not stop the start.
+  spec.spec_quest.push_back({.key = "daily_playtime"});
   const auto publish = [&] {
     std::ofstream(folder.path() / "balance.json") << ToJson(spec);
     Operate({"balance", "--version", std::to_string(GameConfiguration::LocalSpecVersion + 1),

@@ -26,7 +26,13 @@ void QuestController::Initialize() {
   quests.clear();
   for (const QuestSpecData& row : SpecDataManager::GetQuestSpecDatas()) {
     const bool oneTime = static_cast<Quest::eCategory>(row.category) == Quest::eCategory::OneTime;
-    if (!oneTime || !Player().IsCompletedQuest(row.id)) quests.push_back(std::make_unique<Quest>(row));
+    if (oneTime && Player().IsCompletedQuest(row.id)) continue;
+    try {
+      quests.push_back(std::make_unique<Quest>(row));
+    } catch (const std::invalid_argument& error) {
+      // Downloaded balance data is kept, so one bad row would otherwise stop every start from now on.
+      fmt::print(stderr, "The quest \"{}\" is left out: {}\n", row.key, error.what());
+    }
   }
   BuildSeasonalQuests();
 }

@@ -88,8 +88,9 @@ View ShopItem::PurchaseButton() {
 int64_t ShopItem::Amount() const {
   if (offer.goods == Tickets) return kTicketCount;
   if (offer.goods == DailyJewels) return kDailyJewelCount;
-  return Utils::GetExpectedReward(offer.goods == Hearts ? "SHOP" : "CLAM") * (offer.cost + offer.bonus) /
-         kJewelsPerReward;
+  const int64_t income = Utils::GetExpectedReward(offer.goods == Hearts ? "SHOP" : "CLAM");
+  const int worth = offer.cost + offer.bonus;
+  return std::clamp<int64_t>(income, 0, INT64_MAX / worth) * worth / kJewelsPerReward;
 }
 
 std::string ShopItem::GoodsText() const {
