@@ -2,6 +2,7 @@
 
 #include "core/GameMain.h"
 #include "ui/kit/Kit.h"
+#include "world/Countdown.h"
 
 View DayCountdown::Make(std::string key) { return View().Add<DayCountdown>(std::move(key)); }
 
@@ -15,8 +16,7 @@ void DayCountdown::Awake() {
 Routine DayCountdown::UpdateTimer() {
   for (;;) {
     const TimeSpan left = TimeSpan::FromDays(1) - GameMain::ServerDateTime().TimeOfDay();
-    remainedTime->SetText(
-        fmt::format("{} {:02}:{:02}:{:02}", ToLocalizedString(key), left.Hours(), left.Minutes(), left.Seconds()));
+    remainedTime->SetText(fmt::format("{} {}", ToLocalizedString(key), CountdownWithoutDays(left)));
     co_await WaitSeconds(1);
   }
 }

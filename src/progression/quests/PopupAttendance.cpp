@@ -11,10 +11,11 @@ void PopupAttendance::Build() {
       .Column({
           kit::Label("attendance_intro", theme::Sized(theme::kBody, 22)),
           kit::Grid(3, {day(1), day(2), day(3), day(4), day(5), day(6)}),
-          day(kDays).With({
-              kit::Picture("cat01_00", 120).At(anchor::kBottom, {-190, 24}),
-              kit::Picture("dog00_00", 130).At(anchor::kBottom, {190, 24}),
-          }),
+          day(GamePlayData::kFirstWeekDays)
+              .With({
+                  kit::Picture("cat01_00", 120).At(anchor::kBottom, {-190, 24}),
+                  kit::Picture("dog00_00", 130).At(anchor::kBottom, {190, 24}),
+              }),
           kit::Label("attendance_open").Height(50).As(FIELD(invitation)),
           DayCountdown::Make("ui_remained_for_attendance_reset").As(FIELD(countdown)),
           kit::Button("confirm").As(FIELD(buttonConfirm)).OnClick(this, &Popup::OnClickClose),
@@ -48,5 +49,5 @@ void PopupAttendance::UpdateView() {
   const bool present = HasPresent();
   invitation->SetActive(present);
   buttonConfirm->SetActive(!present);
-  countdown->SetActive(!present && Player().GetFirstAttendanceCount() < kDays);
+  countdown->SetActive(!present && Player().GetFirstAttendanceCount() < GamePlayData::kFirstWeekDays);
 }

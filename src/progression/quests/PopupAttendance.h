@@ -7,8 +7,6 @@ class AttendanceElement;
 // The board of a new player's seven presents: one for each day of the server on which they come, in order.
 class PopupAttendance final : public PopupOf<Popup::Type::Attendance> {
  public:
-  static constexpr int kDays = 7;
-
   void Open() override;
   void Close() override;
 

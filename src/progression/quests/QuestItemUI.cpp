@@ -40,12 +40,13 @@ CurrencyType CurrencyOf(std::string_view rewardType) {
   return rewardType == "jewel" ? CurrencyType::Jewel : CurrencyType::Heart;
 }
 
-}  // namespace
-
-bool QuestItemUI::IsWithinReach(const Quest& quest) {
+// Some quests are kept out of sight until the house has what they ask for.
+bool IsWithinReach(const Quest& quest) {
   if (quest.Key() == "daily_cleaning_amount") return Player().FootPrint() > kFootPrintsForCleaning;
   return quest.Key() != "daily_minigame_play_count" || Player().GardenUnlocked();
 }
+
+}  // namespace
 
 void QuestItemUI::Awake() {
   const View tag = kit::Tag({kit::Label("quest_daily", theme::OneLine(theme::Sized(theme::kSmall, 15)))}, theme::kSky);

@@ -12,8 +12,6 @@ class Quest;
 class QuestItemUI final : public Component {
  public:
   static QuestItemUI& AddTo(Node& parent) { return parent.AddChild<QuestItemUI>("quest"); }
-  // Some quests are kept out of sight until the house has what they ask for.
-  static bool IsWithinReach(const Quest& quest);
 
   // Without a quest the row is hidden.
   void SetData(Quest* quest);

@@ -16,9 +16,9 @@ void PopupNickname::Build() {
 }
 
 void PopupNickname::OnClickSetName() {
-  const auto onChecked = [this](const auto& reply) {
+  const auto OnHandleCheckName = [this](const auto& reply) {
     if (reply && reply->result == ResPacketCheckNickname::kAccepted)
       NetRequestSetNickname::Post({}, nicknameInputField->text());
   };
-  NetRequestCheckNickname::Post(onChecked, nicknameInputField->text());
+  NetRequestCheckNickname::Post(OnHandleCheckName, nicknameInputField->text());
 }

@@ -4,6 +4,12 @@
 #include "engine/platform/Links.h"
 #include "ui/widgets/Vignette.h"
 
+namespace {
+
+void OnClickCrossPromotion() { Links::Open(GameConfiguration::GlobalSetting::OtherGameURL); }
+
+}  // namespace
+
 void PopupExitGame::Build() {
   Window("exit_title", {.width = 560, .ribbon = kit::Ribbon::Lilac})
       .Column({
@@ -17,6 +23,6 @@ void PopupExitGame::Build() {
           }),
           kit::IconButton("icon_gift", "exit_other_game", kit::Sky)
               .Named("buttonCrossPromotion")
-              .OnClick(this, [] { Links::Open(GameConfiguration::GlobalSetting::OtherGameURL); }),
+              .OnClick(this, OnClickCrossPromotion),
       });
 }

@@ -48,6 +48,16 @@ void OnClickEmail() {
                           Links::EscapeURL("Tibblefold Contact"), Links::EscapeURL(body)));
 }
 
+void OnSetBgm(float volume) {
+  Player().SetBGM(volume);
+  SoundManager::UpdateVolume();
+}
+
+void OnSetSfx(float volume) {
+  Player().SetSFX(volume);
+  SoundManager::UpdateVolume();
+}
+
 void OnClickPP() { Links::Open(GameConfiguration::GlobalSetting::PrivacyURL); }
 
 // The policy exists in these two languages.
@@ -75,10 +85,10 @@ void PopupSettings::Build() {
           BuildPush(),
           kit::IconButton("icon_person", "settings_account", kit::Sky)
               .As(FIELD(googleLoginButton))
-              .OnClick(this, [this] { popupQuit->Open(); }),
+              .OnClick(this, &PopupSettings::OnClickGoogleLogin),
           kit::IconButton("icon_coupon", "settings_coupon")
               .Named("buttonCoupon")
-              .OnClick(this, [this] { popupRedeem->Open(); }),
+              .OnClick(this, &PopupSettings::OnClickCoupon),
           kit::IconButton("icon_mail", "settings_contact", kit::Cream).Named("buttonEmail").OnClick(this, OnClickEmail),
           PrivacyButton().Named("buttonPrivacy").OnClick(this, OnClickPP),
           kit::Label({}, theme::kNote).As(FIELD(uid)).Grow(),
@@ -92,14 +102,8 @@ View PopupSettings::BuildSound() {
       Setting("icon_music", "settings_music", kit::Slider().As(FIELD(bgmVolume))),
       Setting("icon_sound", "settings_sound", kit::Slider().As(FIELD(sfxVolume))),
   });
-  bgmVolume->onValueChanged.Connect(this, [](float volume) {
-    Player().SetBGM(volume);
-    SoundManager::UpdateVolume();
-  });
-  sfxVolume->onValueChanged.Connect(this, [](float volume) {
-    Player().SetSFX(volume);
-    SoundManager::UpdateVolume();
-  });
+  bgmVolume->onValueChanged.Connect(this, OnSetBgm);
+  sfxVolume->onValueChanged.Connect(this, OnSetSfx);
   return well.Spacing(4);
 }
 
@@ -136,6 +140,10 @@ void PopupSettings::UpdateView() {
   View(pushButton->node())
       .Background(ResourceManager::Common(off ? CommonResource::ButtonNegative : CommonResource::ButtonPositive));
 }
+
+void PopupSettings::OnClickGoogleLogin() { popupQuit->Open(); }
+
+void PopupSettings::OnClickCoupon() { popupRedeem->Open(); }
 
 void PopupSettings::OnClickPush() {
   Player().SetPushOff(!Player().PushOff());

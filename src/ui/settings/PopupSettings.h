@@ -16,6 +16,8 @@ class PopupSettings final : public PopupOf<Popup::Type::Settings> {
   View BuildSound();
   View BuildPush();
   void UpdateView();
+  void OnClickGoogleLogin();
+  void OnClickCoupon();
   void OnClickPush();
 
   Text *uid = nullptr, *pushOffText = nullptr;

@@ -13,7 +13,7 @@ enum Item {
 };
 // clang-format on
 
-const std::vector<Cook> kCooks{
+const std::vector<Cook> cooks{
     {1, {{kCarrot, 3}, {kSardine, 3}}},
     {2, {{kStrawberry, 3}, {kTomato, 2}, {kSardine, 3}}},
     {3, {{kCarrot, 2}, {kStrawberry, 2}, {kTomato, 3}, {kShrimp, 3}}},
@@ -39,8 +39,8 @@ const std::vector<Cook> kCooks{
 }  // namespace
 
 const Cook* Cook::Find(int id) {
-  const auto found = std::ranges::find(kCooks, id, &Cook::id);
-  return found == kCooks.end() ? nullptr : &*found;
+  const auto found = std::ranges::find(cooks, id, &Cook::id);
+  return found == cooks.end() ? nullptr : &*found;
 }
 
 bool Cook::InStock(const GameItem& ingredient) {

@@ -4,6 +4,12 @@
 #include "world/Countdown.h"
 #include "world/beach/CookSlot.h"
 
+namespace {
+
+constexpr float kPopSeconds = 0.25f;
+
+}  // namespace
+
 void PopupCooking::Build() {
   Views rows;
   for (int row = 0; CookSlot * &slot : cookSlots) {
@@ -26,7 +32,7 @@ void PopupCooking::Build() {
 
 void PopupCooking::Open() {
   Popup::Open();
-  tween::PopIn(*popupRect, 0.25f);
+  tween::PopIn(*popupRect, kPopSeconds);
   UpdateView();
   StopAllRoutines();
   StartRoutine(UpdatePopup());
@@ -47,9 +53,12 @@ Routine PopupCooking::UpdatePopup() {
 
 void PopupCooking::OnClickReset() {
   AdNetworkManager::OnClickRewardAdButton("restaurant_reset", [this](bool rewarded) {
-    if (!rewarded) return;
-    Menu::Draw();
-    UpdateView();
-    for (CookSlot* slot : cookSlots) tween::PopIn(slot->node(), 0.25f);
+    if (rewarded) ResetMenes();
   });
+}
+
+void PopupCooking::ResetMenes() {
+  Menu::Draw();
+  UpdateView();
+  for (CookSlot* slot : cookSlots) tween::PopIn(slot->node(), kPopSeconds);
 }

@@ -17,6 +17,7 @@ class PopupCooking final : public PopupOf<Popup::Type::Cooking> {
   void UpdateView();
   Routine UpdatePopup();
   void OnClickReset();
+  void ResetMenes();
 
   Text* remainedTimes = nullptr;
   Button* resetButton = nullptr;

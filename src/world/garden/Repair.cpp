@@ -18,7 +18,9 @@ Moment& Repair::End() const {
   return pot > 0 ? GamePlay().flowerPotChargetTimeStr.at(pot) : GamePlay().waterPoolChargetTimeStr;
 }
 
-TimeSpan Repair::Remaining() const { return GameMain::TimeUntil(End()); }
+TimeSpan Repair::Remaining() const {
+  return pot > 0 ? Player().GetRemainedTimeForFlowerPot(pot) : Player().GetRemainedTimeForWaterPool();
+}
 
 TimeSpan Repair::Duration() const { return TimeSpan::FromSeconds(Option(durationOption)); }
 

@@ -38,6 +38,11 @@ int AmountOf(std::string_view key) {
   return kind.amount * (kind.rising ? ParseInt(key.substr(kind.prefix.size())).value_or(0) : 1);
 }
 
+void ShuffleItems(std::vector<std::string>& keys) {
+  Utils::Shuffle(keys);
+  Preferences::SetString(kOrderPreference, fmt::format("{}", fmt::join(keys, ",")));
+}
+
 // Begins the saved records of this run's event.
 std::string_view EventKey() {
   constexpr std::array kNames{"none", "halloween", "christmas", "valentine", "childrensday", "summerevent"};
@@ -55,8 +60,7 @@ std::vector<std::string> CellEventGacha::GetItems() {
   const std::vector<std::string_view> order = Split(stored, ',');
   if (std::is_permutation(order.begin(), order.end(), keys.begin(), keys.end())) return {order.begin(), order.end()};
 
-  Utils::Shuffle(keys);
-  Preferences::SetString(kOrderPreference, fmt::format("{}", fmt::join(keys, ",")));
+  ShuffleItems(keys);
   return keys;
 }
 

@@ -36,7 +36,7 @@ View GachaEventPopup::Board() {
   for (int index = 0; const std::string& key : CellEventGacha::GetItems()) {
     const Sprite cover(fmt::format("gacha_cover_{}_{}", EventNumber(), (index + index / kColumns) % kCoverKinds));
     eventGachas.push_back(&board.node().AddChild<CellEventGacha>("cell", key, cover));
-    eventGachas.back()->onClicked.Connect(this, &GachaEventPopup::UpdateCells);
+    eventGachas.back()->onClicked.Connect(this, &GachaEventPopup::OnClickGachas);
     ++index;
   }
   return board;
@@ -44,10 +44,10 @@ View GachaEventPopup::Board() {
 
 void GachaEventPopup::UpdateView() {
   SeasonalEventPopup::UpdateView();
-  UpdateCells();
+  OnClickGachas();
 }
 
-void GachaEventPopup::UpdateCells() {
+void GachaEventPopup::OnClickGachas() {
   for (CellEventGacha* cell : eventGachas) cell->UpdateView();
 }
 

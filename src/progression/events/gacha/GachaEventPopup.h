@@ -14,7 +14,8 @@ class GachaEventPopup : public SeasonalEventPopup {
  private:
   View Board();
   int Price() const;
-  void UpdateCells();
+  // Redraws every cell, since only one of them may show as picked.
+  void OnClickGachas();
   void OnClickPurchaseGacha();
 
   std::vector<CellEventGacha*> eventGachas;

@@ -128,7 +128,10 @@ void SummerEventMinigameUI::ResetGame() {
 }
 
 void SummerEventMinigameUI::OnClickEvaluate() {
-  if (evaluating) return;
+  if (!evaluating) StartEvaluate();
+}
+
+void SummerEventMinigameUI::StartEvaluate() {
   const eResult result = GetResult(myInput, enemyInput);
   if (result == eResult::None) return GameUIManager::ShowAlert(ToLocalizedString("ui_summer_eval_failed"));
   if (!Player().TrySubCurrency(CurrencyType::SeasonalPoint, Price())) return OnClickInput(eInputType::None);

@@ -37,6 +37,7 @@ class SummerEventMinigameUI final : public Component {
   void OnClickInput(eInputType input);
   void UpdateView();
   void OnClickEvaluate();
+  void StartEvaluate();
   void ShowHands(eResult result);
   void FinishMatch(eResult result);
 
