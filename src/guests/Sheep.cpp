@@ -51,5 +51,6 @@ void Sheep::OnEventCount() {
 void Sheep::OnEventCountMax() {
   specialGuest->SpawnPassPoint();
   CallCats();
+  fxSheep->Stop();
   LeaveForGood();
 }

@@ -8,7 +8,7 @@ void CowWoman::SetUp() {
 
 Routine CowWoman::WalkIn() {
   Meet();
-  co_await CrossTo(&EntityBound::Park());
+  co_await CrossTo(EntityBound::Park());
 }
 
 Routine CowWoman::Stay() {

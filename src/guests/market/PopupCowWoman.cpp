@@ -69,6 +69,7 @@ View PopupCowWoman::BuildCard(int index) {
 
 void PopupCowWoman::Open() {
   Popup::Open();
+  tween::PopIn(*popupRect, 0.25f);
   StartRoutine(UpdatePopup());
 }
 

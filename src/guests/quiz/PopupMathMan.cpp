@@ -87,7 +87,7 @@ void PopupMathMan::Open() {
 
 void PopupMathMan::Close() {
   Popup::Close();
-  if (despawnMathman) MathMan::exit.Raise();
+  if (std::exchange(despawnMathman, false)) MathMan::exit.Raise();
 }
 
 void PopupMathMan::ShowOnly(Node& view) {

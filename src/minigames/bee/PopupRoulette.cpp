@@ -94,6 +94,8 @@ void PopupRoulette::OnClickSpin() {
 void PopupRoulette::Grant() {
   const RoulletteElement& cell = *std::exchange(prize, nullptr);
   PopupReward& reward = PopupReward::Show(cell.rewardType, cell.rewardAmount);
+  const char* amountKey = cell.rewardType == CurrencyType::Jewel ? "shop_4" : "shop_5";
+  reward.SetContent(Localized("popup_reward_content", Localized(amountKey, cell.rewardAmount)));
   Player().AddCurrency(cell.rewardType, cell.rewardAmount, "roullette");
   reward.OnClosed.ConnectOnce(this, [this] { OnRewardClosed(); });
 }

@@ -120,7 +120,7 @@ void MiniGameMatchCard::Later(float seconds, std::function<void()> step) {
 
 void MiniGameMatchCard::StartLevel() {
   pause = true;
-  last = nullptr;
+  Last = nullptr;
   targetCnt = CardCount(level);
   matchedCnt = 0;
   UpdateView();
@@ -146,13 +146,13 @@ void MiniGameMatchCard::StartLevel() {
 }
 
 void MiniGameMatchCard::OnClickCard(Card& card) {
-  if (card.released || card.locked || &card == last) return;
+  if (card.released || card.locked || &card == Last) return;
   card.Flip(false, kTapFlip);
-  if (!last) {
-    last = &card;
+  if (!Last) {
+    Last = &card;
     return;
   }
-  Card& first = *std::exchange(last, nullptr);
+  Card& first = *std::exchange(Last, nullptr);
   first.locked = card.locked = true;
   Later(kLookSeconds, [this, &first, &card] { Match(first, card); });
 }

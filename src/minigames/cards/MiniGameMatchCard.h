@@ -38,7 +38,7 @@ class MiniGameMatchCard final : public SeafoodGame {
 
   std::array<Card*, 16> cards{};
   // The card turned up first, waiting for its pair.
-  Card* last = nullptr;
+  Card* Last = nullptr;
   std::array<Node*, 3> sapsalStates{};
   Tween calmDown;
   Text* timeRemained = nullptr;
