@@ -5,7 +5,7 @@
 #include "core/SoundManager.h"
 #include "data/PlayerDataManager.h"
 #include "guests/SpecialGuestController.h"
-#include "ui/kit/Kit.h"
+#include "world/TapBubble.h"
 
 namespace {
 
@@ -15,7 +15,6 @@ constexpr Vec2 kDeparturePoint = GameMain::doorPoint + Vec2{0, 3};
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kPauseSeconds = 1;
 constexpr Vec2 kBubbleOffset{0, 2.45f};
-constexpr Rect kBubbleArea{{-0.75f, 0}, {0.75f, 1.45f}};
 
 }  // namespace
 
@@ -53,11 +52,9 @@ Routine SpecialGuest::WalkTo(Vec2 point) {
   co_await walk;
 }
 
-Routine SpecialGuest::CrossTo(const EntityBound* area) {
-  for (const EntityBound* junction : EntityBound::Route(*specialGuest->CurrentEntityBound, *area)) {
-    co_await WalkTo(junction->Random());
-  }
-  specialGuest->CurrentEntityBound = area;
+Tween SpecialGuest::CrossTo(const EntityBound& area) {
+  specialGuest->SetState(ExtraState::Move);
+  return walk = specialGuest->MoveBound(*specialGuest->CurrentEntityBound, area, speed);
 }
 
 Routine SpecialGuest::Patrol(const EntityBound* strip) {
@@ -102,7 +99,7 @@ void SpecialGuest::LeaveForGood() {
 }
 
 Routine SpecialGuest::WalkOut() {
-  if (specialGuest->CurrentEntityBound != &EntityBound::Main()) co_await CrossTo(&EntityBound::Main());
+  if (specialGuest->CurrentEntityBound != &EntityBound::Main()) co_await CrossTo(EntityBound::Main());
   co_await WalkTo(GameMain::doorPoint);
   const float secondsLeft = Distance(Position(), kDeparturePoint) / speed;
   const Tween fade = tween::Fade(node(), 0, kFadeSeconds).SetDelay(secondsLeft - kFadeSeconds);
@@ -112,9 +109,7 @@ Routine SpecialGuest::WalkOut() {
 }
 
 void SpecialGuest::AddBubble(Sprite icon) {
-  bubbleTransform = &kit::InWorld(node(), kBubbleOffset, kit::Bubble({kit::Picture(icon, 46)}));
-  bubbleTransform->name = "bubbleTransform";
-  bubbleTransform->Add<BoxCollider>(kBubbleArea, 2);
+  bubbleTransform = &AddTapBubble(node(), "bubbleTransform", kBubbleOffset, icon);
   bubbleTransform->SetActive(false);
 }
 

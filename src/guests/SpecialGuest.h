@@ -22,7 +22,7 @@ class SpecialGuest : public Component {
 
   Routine WalkTo(Vec2 point);
   // Over the junctions to the edge of another area.
-  Routine CrossTo(const EntityBound* area);
+  Tween CrossTo(const EntityBound& area);
   // To and fro along a strip, for ever.
   Routine Patrol(const EntityBound* strip);
   // Starts the dialogue of the first meeting, and tells whether this was it.

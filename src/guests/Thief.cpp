@@ -26,9 +26,10 @@ Routine Thief::Stay() {
   RoutineHandle& stroll = specialGuest->strollRoutine;
   for (;;) {
     const Spawned<DroppedCurrency> target = DroppedCurrency::NereastDroppedCurrency(Position(), CurrencyType::Heart);
+    const bool found = static_cast<bool>(target);
     co_await WaitSeconds(kLookSeconds);
     specialGuest->SetState(ExtraState::Move);
-    if (target) {
+    if (found) {
       stroll.Stop();
       co_await Chase(target);
     } else {
@@ -41,16 +42,25 @@ Routine Thief::Stay() {
 Routine Thief::Chase(Spawned<DroppedCurrency> target) {
   while (target && !target->pressed) {
     if (Utils::IsNearEnoughToTarget(node(), target->node(), kSight)) {
+      crossing.Kill();
       Steal(*target);
-    } else if (target->targetBound && target->targetBound != specialGuest->CurrentEntityBound) {
-      co_await CrossTo(target->targetBound);
     } else {
-      specialGuest->UpdateLook(target->Position());
-      SetPosition(MoveTowards(Position(), target->Position(), speed * Time::kFixedStep));
+      UpdateMove(*target);
     }
     co_await WaitFixedStep();
   }
+  crossing.Kill();
   specialGuest->ResetBound();
+}
+
+void Thief::UpdateMove(const DroppedCurrency& target) {
+  if (moveLocked()) return;
+  if (target.targetBound && target.targetBound != specialGuest->CurrentEntityBound) {
+    crossing = CrossTo(*target.targetBound);
+    return;
+  }
+  specialGuest->UpdateLook(target.Position());
+  SetPosition(MoveTowards(Position(), target.Position(), speed * Time::kFixedStep));
 }
 
 void Thief::Steal(DroppedCurrency& heart) {
@@ -65,7 +75,9 @@ void Thief::OnEventCountMax() {
   // Caught on his way to another area, he may not be in the one that he belongs to.
   for (const EntityBound* area : {&EntityBound::Main(), &EntityBound::Lab(), &EntityBound::Park(),
                                   &EntityBound::Park2(), &EntityBound::Beach()}) {
-    if (area->IsInBound(Position())) specialGuest->CurrentEntityBound = area;
+    if (!area->IsInBound(Position())) continue;
+    specialGuest->CurrentEntityBound = area;
+    break;
   }
   Leave();
   GamePlay().AddNumberOfKicks(1);

@@ -13,8 +13,12 @@ class Thief final : public SpecialGuest {
   void SetUp() override;
   Routine Stay() override;
   Routine Chase(Spawned<DroppedCurrency> target);
+  void UpdateMove(const DroppedCurrency& target);
+  bool moveLocked() const { return crossing.IsActive(); }
   void Steal(DroppedCurrency& heart);
   void OnEventCountMax();
 
   ParticleSystem* fxSteal = nullptr;
+  // His walk over the junctions to the area in which the heart lies.
+  Tween crossing;
 };

@@ -47,7 +47,7 @@ void PlayAllowance::RefillIfDue() const {
   if (due) GamePlay().*count = OptionInt(defaultOption);
 }
 
-Routine PlayAllowance::KeepRefilled(std::function<void()> onChecked) const {
+Routine PlayAllowance::UpdateMinigameCount(std::function<void()> onChecked) const {
   if (!GameMain::initialized) co_await WaitUntil([] { return GameMain::initialized; });
   for (;;) {
     RefillIfDue();

@@ -16,7 +16,7 @@ struct PlayAllowance {
   void SpendAdvertPlay() const;
   void RefillIfDue() const;
   // The host's routine: checks now and then once a minute, and calls back after each check.
-  Routine KeepRefilled(std::function<void()> onChecked) const;
+  Routine UpdateMinigameCount(std::function<void()> onChecked) const;
 
   int GamePlayData::* count;
   Moment GamePlayData::* periodEnd;

@@ -46,6 +46,7 @@ Tween Entity::MoveBound(const EntityBound& start, const EntityBound& end, float 
   Vec2 from = Position();
   for (const EntityBound* junction : EntityBound::Route(start, end)) {
     const Vec2 to = junction->Random();
+    walk.AppendCallback([this, to] { UpdateLook(to); });
     walk.Append(MoveTo(node(), std::exchange(from, to), to, speed));
   }
   return walk.AppendCallback([this, &end, callback = std::move(callback)] {

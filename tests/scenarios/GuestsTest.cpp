@@ -214,6 +214,19 @@ TEST_F(GuestScenario, TheThiefFollowsAHeartIntoTheLabAndLeavesThroughTheHall) {
   ExpectToLeaveAndReturn(kThief);
 }
 
+TEST_F(GuestScenario, TheThiefTurnsBackFromAHeartThatIsGoneBeforeHeHasLeftTheHall) {
+  StartWith({kThief});
+  Await(kThief);
+  const Spawned heart = DroppedCurrency::Drop(CurrencyType::Heart, 100, {12, -7}, &EntityBound::Lab());
+  Until([] { return !OnField(CurrencyType::Heart).empty() && !Model(kThief).strollRoutine.Running(); });
+  Wait(0.5);
+  heart->Steal();
+  Wait(0.05);
+  const Vec2 stopped = Model(kThief).Position();
+  Wait(0.15);
+  EXPECT_EQ(Distance(Model(kThief).Position(), stopped), 0);
+}
+
 TEST_F(GuestScenario, TheSheepCallsThreeCatsForEveryTap) {
   StartWith({kSheep});
   Await(kSheep);

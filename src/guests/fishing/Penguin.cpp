@@ -42,7 +42,7 @@ void Penguin::SetUp() {
 Routine Penguin::WalkIn() {
   StartFirstHaul();
   Meet();
-  co_await CrossTo(&EntityBound::Beach());
+  co_await CrossTo(EntityBound::Beach());
   co_await WalkTo(RestoreSpot());
 }
 
@@ -51,6 +51,10 @@ Routine Penguin::Stay() {
   specialGuest->CurrentEntityBound = &EntityBound::Beach();
   specialGuest->spriteModel->flipX = false;
   specialGuest->SetState(ExtraState::Idle);
+  co_await UpdateFishingState();
+}
+
+Routine Penguin::UpdateFishingState() {
   for (;;) {
     ShowBubble(FishingFinished());
     co_await WaitSeconds(1);

@@ -15,6 +15,7 @@ class Penguin final : public SpecialGuest {
   Vec2 RestoreSpot() const override { return EntityBound::Penguin().Random(); }
   Routine WalkIn() override;
   Routine Stay() override;
+  Routine UpdateFishingState();
   void OnUpdateEntity();
 
   // His line in the water, which bobs with the two frames of his idle loop.

@@ -9,11 +9,11 @@
 #include "staff/dogs/StaffModel.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/widgets/SpriteButton.h"
+#include "world/TapBubble.h"
 #include "world/WaterPoolAnimation.h"
 
 namespace {
 
-constexpr Rect kBubbleTapArea{{-0.7f, 0}, {0.7f, 1.5f}};
 constexpr float kJindoSpeed = 0.9f;
 constexpr float kPoolToyHeight = 3;
 
@@ -22,15 +22,13 @@ constexpr float kPoolToyHeight = 3;
 void MiniGameHost::Awake() {
   if (!node().Get<BoxCollider>()) node().Add<BoxCollider>(StaffModel::kTapArea, 1);
   node().Add<SpriteButton>().OnClick = [this] { OnClick(); };
-  bubbleRect = &kit::InWorld(node(), {0, game.height}, kit::Bubble({kit::Picture(game.sign, 46)}));
-  bubbleRect->name = "bubbleRect";
-  bubbleRect->Add<BoxCollider>(kBubbleTapArea, 2);
+  bubbleRect = &AddTapBubble(node(), "bubbleRect", {0, game.height}, game.sign);
   bubbleRect->SetActive(false);
   game.onStartNewGame.Connect(this, &MiniGameHost::UpdateBubble);
 }
 
 void MiniGameHost::OnEnable() {
-  StartRoutine(game.allowance.KeepRefilled([this] { UpdateBubble(); }));
+  StartRoutine(game.allowance.UpdateMinigameCount([this] { UpdateBubble(); }));
 }
 
 void MiniGameHost::OnClick() { PopupManager::OpenPopup(game.entry); }

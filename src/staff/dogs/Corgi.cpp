@@ -8,6 +8,7 @@
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/PopupReward.h"
 #include "ui/widgets/SpriteButton.h"
+#include "world/TapBubble.h"
 
 namespace {
 
@@ -16,15 +17,7 @@ constexpr double kRechargeSeconds = 24;
 constexpr int kMostTickets = 3;
 constexpr float kBounceScale = 1.03f;
 constexpr float kBounceSeconds = 0.07f;
-constexpr Rect kBubbleTapArea{{-0.85f, 0}, {0.85f, 1.5f}};
 constexpr std::array<Vec2, 3> kBeeRound{{{-1.3f, 1.7f}, {1.3f, 1.5f}, {0.2f, 0.3f}}};
-
-Node& AddBubble(Node& parent, std::string name, Sprite sign) {
-  Node& bubble = kit::InWorld(parent, StaffModel::kOverhead, kit::Bubble({kit::Picture(sign, 46)}));
-  bubble.name = std::move(name);
-  bubble.Add<BoxCollider>(kBubbleTapArea, 2);
-  return bubble;
-}
 
 }  // namespace
 
@@ -35,8 +28,8 @@ void Corgi::Awake() {
 
   beeRoot = &node().AddChild("beeRoot");
   beeRoot->AddChild<CorgiBee>("bee", kBeeRound);
-  beeBubble = &AddBubble(*beeRoot, "beeBubble", "sign_bee");
-  bubble = &AddBubble(node(), "bubble", "icon_ticket");
+  beeBubble = &AddTapBubble(*beeRoot, "beeBubble", StaffModel::kOverhead, "sign_bee");
+  bubble = &AddTapBubble(node(), "bubble", StaffModel::kOverhead, "icon_ticket");
 }
 
 void Corgi::OnEnable() {
@@ -45,7 +38,7 @@ void Corgi::OnEnable() {
     GamePlay().corgiCouponDateTime = GameMain::ServerDateTime();
     GamePlay().corgiCoupon = TicketsPerDay();
   }
-  StartRoutine(PlayAllowance::kBee.KeepRefilled([] {}));
+  StartRoutine(PlayAllowance::kBee.UpdateMinigameCount([] {}));
 }
 
 void Corgi::Update() {
