@@ -13,6 +13,8 @@ constexpr float kPictureScale = 0.65f;
 constexpr Rect kTapArea = Rect::Around({}, {1.5f, 1.5f});
 // How much farther the second, small hop carries it.
 constexpr float kBounce = 1.1f;
+// Any farther above its plant, it would come to lie behind the menu buttons.
+constexpr float kHighestLeap = 1.1f;
 
 }  // namespace
 
@@ -39,7 +41,8 @@ void ItemDrop::InitSpawn(int index) {
 
   const Vec2 start = Position();
   const Vec2 direction = Random::InsideUnitCircle().Normalized();
-  const Vec2 leap = direction * Random::Range(1.2f, 2.f);
+  Vec2 leap = direction * Random::Range(1.2f, 2.f);
+  if (leap.y > kHighestLeap) leap.y = -leap.y;
   tween::PopIn(node(), 0.12f);
   tween::Sequence(node())
       .Append(tween::Jump(node(), start + leap, Random::Range(1.25f, 1.7f), 1, Random::Range(1.f, 1.21f)))
