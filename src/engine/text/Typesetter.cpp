@@ -100,6 +100,17 @@ std::string TakeMarkup(std::string_view text, PangoAttrList* attributes) {
   return plain;
 }
 
+// Left alone, a Korean line may end after any syllable.
+void KeepWordsWhole(std::string_view text, PangoAttrList* attributes) {
+  for (size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+    end = std::min(text.find_first_of(" \n", start), text.size());
+    PangoAttribute* word = pango_attr_allow_breaks_new(FALSE);
+    word->start_index = start;
+    word->end_index = end;
+    pango_attr_list_insert(attributes, word);
+  }
+}
+
 // A paragraph broken into lines.
 class Lines {
  public:
@@ -116,6 +127,7 @@ class Lines {
     const auto valid =
         Own<g_free>(g_utf8_make_valid(paragraph.text.data(), std::min(paragraph.text.size(), kMaxBytes)));
     const std::string text = paragraph.rich ? TakeMarkup(valid.get(), attributes.get()) : valid.get();
+    if (tag == "ko") KeepWordsWhole(text, attributes.get());
     pango_layout_set_text(layout_, text.c_str(), -1);
     pango_layout_set_attributes(layout_, attributes.get());
     if (paragraph.wrapWidth > 0) pango_layout_set_width(layout_, pango_units_from_double(paragraph.wrapWidth) + 64);

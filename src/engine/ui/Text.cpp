@@ -64,8 +64,13 @@ const Text::Setting& Text::SetIn(Vec2 room) {
 
 bool Text::Overflows() {
   if (text_.empty()) return false;
+  const Fit fit = Fitting();
+  return !fit.fits || fit.missingGlyphs > 0;
+}
+
+Text::Fit Text::Fitting() {
   const Setting& setting = SetIn(node().Size());
-  return !setting.fits || setting.metrics.missingGlyphs > 0;
+  return {setting.paragraph.fontSize, setting.fits, setting.metrics.missingGlyphs};
 }
 
 Vec2 Text::ContentSize() { return SetIn(node().Size()).metrics.size; }

@@ -23,6 +23,13 @@ class Text final : public Renderer {
     Color outlineColor;
   };
 
+  // How it has come out in its rectangle.
+  struct Fit {
+    float fontSize;
+    bool fits;
+    int missingGlyphs;
+  };
+
   Text(std::string text, const Style& style);
 
   const std::string& text() const { return text_; }
@@ -34,6 +41,7 @@ class Text final : public Renderer {
 
   // Whether it runs out of its rectangle even at its smallest, or has a character that no font has.
   bool Overflows();
+  Fit Fitting();
   // The room that it takes as it is set now.
   Vec2 ContentSize();
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/Prelude.h"
+
+// Finds the labels that a player could not read, wherever a list has scrolled them to. It tells each fault of a text
+// once, as a line such as "shop-packs: overflows its box of 120 x 40: shop_5 "Buy now" (PopupShop/buttonBuy)".
+class Proofreader {
+ public:
+  // In units of the canvas.
+  static constexpr float kReadableSize = 15;
+
+  // The faults under a node that have not been told yet.
+  std::vector<std::string> Read(Node& root, std::string_view stop);
+
+ private:
+  std::set<std::string> told_;
+};
