@@ -16,7 +16,10 @@ View MiniGameDialog::Rules(std::string_view titleKey, Sprite picture, std::strin
 
 View MiniGameDialog::Result(View prizes, View continueButton, View finishButton) {
   const Views content{kit::Label("minigame_result_content"), prizes, continueButton, finishButton};
-  return Make("minigame_result_title", kit::Ribbon::Coral, content).With({stage::Confetti().Offset({0, 200})});
+  const View dialog = Make("minigame_result_title", kit::Ribbon::Coral, content);
+  // From behind the frame, so that the words stay readable.
+  stage::Confetti().Offset({0, 280}).Into(dialog.node()).node().SetSiblingIndex(0);
+  return dialog;
 }
 
 void MiniGameDialog::Show(float seconds) {

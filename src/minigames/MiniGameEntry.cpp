@@ -7,10 +7,12 @@
 #include "minigames/shuffle/MiniGameFindGoal.h"
 #include "services/AdNetworkManager.h"
 #include "ui/hud/GameUIManager.h"
+#include "ui/kit/Diorama.h"
 
 PopupCorgi::PopupCorgi()
     : PopupOf({.name = "bee",
                .host = "dog06_01",
+               .backdrop = "diorama_garden",
                .allowance = PlayAllowance::kBee,
                .placement = "minigame",
                .onStartNewGame = nullptr,
@@ -20,6 +22,7 @@ PopupCorgi::PopupCorgi()
 PopupJindo::PopupJindo()
     : PopupOf({.name = "shuffle",
                .host = "dog12_01",
+               .backdrop = "diorama_beach",
                .allowance = PlayAllowance::kShuffle,
                .placement = "minigame_shuffle_play",
                .onStartNewGame = &MiniGameFindGoal::OnStartNewGame,
@@ -29,6 +32,7 @@ PopupJindo::PopupJindo()
 PopupSapsal::PopupSapsal()
     : PopupOf({.name = "card",
                .host = "dog13_01",
+               .backdrop = "diorama_hall",
                .allowance = PlayAllowance::kCard,
                .placement = "minigame_card_play",
                .onStartNewGame = &MiniGameMatchCard::OnStartNewGame,
@@ -38,6 +42,7 @@ PopupSapsal::PopupSapsal()
 PopupBasketball::PopupBasketball()
     : PopupOf({.name = "basketball",
                .host = "deco21_1",
+               .backdrop = "diorama_garden",
                .allowance = PlayAllowance::kBasketball,
                .placement = "minigame_basketball_play",
                .onStartNewGame = &MiniGameBasketball::OnStartNewGame,
@@ -52,10 +57,10 @@ void PopupBasketball::SetImage(Sprite sprite) {
 void MiniGameEntry::Build() {
   Views prizes{kit::Label("minigame_prizes", theme::kSmall)};
   for (const Sprite prize : game.prizes) prizes.push_back(kit::Picture(prize, 56));
-  Window(fmt::format("minigame_{}_title", game.name), {.width = 580, .ribbon = game.ribbon})
+  Window(fmt::format("minigame_{}_title", game.name), {.width = kit::kDioramaFrameWidth, .ribbon = game.ribbon})
       .Column({
-          kit::Well({kit::Row({kit::Picture(game.host).Height(170).As(FIELD(propImage)),
-                               kit::Picture(fmt::format("{}_poster", game.name)).Width(250)})}),
+          kit::Diorama(game.backdrop, {kit::Figure(game.host, -140, 1).Height(170).As(FIELD(propImage)),
+                                       kit::Figure(fmt::format("{}_poster", game.name), 95, 1).Width(250)}),
           kit::Label(fmt::format("minigame_{}_invitation", game.name)),
           kit::Row(prizes),
           kit::Label({}, theme::kNote).As(FIELD(playsLeft)),

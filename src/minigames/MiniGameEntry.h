@@ -15,6 +15,7 @@ class MiniGameEntry : public Popup {
     // Starts the game, and names its texts and its poster.
     const char* name;
     const char* host;
+    const char* backdrop;
     const PlayAllowance& allowance;
     const char* placement;
     Signal<>* onStartNewGame;

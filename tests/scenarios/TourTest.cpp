@@ -37,6 +37,7 @@ TEST_F(TourScenario, TheProofreaderFindsEachKindOfFault) {
       {line("At the edge").Offset({350, 0}), "off the screen"},
       {kit::Tag({}).Size(40, 40).With({line("Wider than its tag").At(anchor::kCenter)}), "off its background"},
       {kit::Frame({}, {.height = 200}).With({line("Below").At(anchor::kBottom, {0, -60})}), "leaves its window"},
+      {kit::Pressable(View().Size(40, 80)), "thumb"},
       {kit::Frame({}).Stack({line("One"), line("Two")}), "overlaps"},
   };
   for (const auto& [view, fault] : cases) view.Into(Hud().UICanvas->node());

@@ -7,6 +7,8 @@ namespace {
 
 // How far a label may stick out before anyone would notice.
 constexpr float kTolerance = 3;
+// The shorter side of the smallest button.
+constexpr float kThumb = 56;
 // Of a line's height, the air above the letters and as much below.
 constexpr float kLineAir = 0.2f;
 
@@ -131,6 +133,13 @@ std::vector<std::string> Proofreader::Read(Node& root, std::string_view stop) {
     if (fault.empty() || !told_.insert(fault + text.text()).second) continue;
     faults.push_back(
         fmt::format("{}: {}: {} {:?} ({})", stop, fault, KeysOf(text.text()), text.text(), Sight::NameOf(text.node())));
+  }
+  for (const Button* button : root.GetAll<Button>()) {
+    if (!button->ActiveAndEnabled() || !button->node().OnCanvas()) continue;
+    const Vec2 size = button->node().Size();
+    const std::string name = Sight::NameOf(button->node());
+    if (std::min(size.x, size.y) >= kThumb || !told_.insert(name).second) continue;
+    faults.push_back(fmt::format("{}: is too small for a thumb at {:.0f} x {:.0f} ({})", stop, size.x, size.y, name));
   }
   return faults;
 }

@@ -6,8 +6,9 @@
 
 #include "core/Prelude.h"
 
-// Finds the labels that a player could not read, wherever a list has scrolled them to. It tells each fault of a text
-// once, as a line such as "shop-packs: overflows its box of 120 x 40: shop_5 "Buy now" (PopupShop/buttonBuy)".
+// Finds the labels that a player could not read and the buttons too small to hit, wherever a list has scrolled them to.
+// It tells each fault once, as a line such as "shop-packs: overflows its box of 120 x 40: shop_5 "Buy now"
+// (PopupShop/buttonBuy)".
 class Proofreader {
  public:
   // In units of the canvas.

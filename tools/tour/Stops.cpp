@@ -80,7 +80,9 @@ Move Set(int GamePlayData::* count, int value) {
 }
 
 void ScrollToEnd() {
-  for (ScrollView* list : PopupManager::Opened().back()->node().GetAll<ScrollView>()) list->ScrollTo(list->Range());
+  for (ScrollView* list : PopupManager::Opened().back()->node().GetAll<ScrollView>()) {
+    if (list->ActiveAndEnabled()) list->ScrollTo(list->Range());
+  }
 }
 
 void PunchUntilLost(Driver& driver) {
@@ -138,6 +140,8 @@ void Beginner(PlayerData& player) {
   SavedGame::Undisturbed(player);
   player.heart = 1'280;
   player.gamePlayData.guideIndex = 3;
+  player.purchasedDecorationDataList.push_back({"4", 1});
+  player.equippedDecorationDataList.push_back({"4", 1});
   for (const char* cat : {"cat_1", "cat_2", "cat_3"}) player.AddCollection(cat);
 }
 
@@ -151,11 +155,11 @@ Leg FirstLaunch() {
   return {{},
           {
               {"title-splash", {}},
-              {"title-prologue-1", {Until("prologue_1")}},
-              {"title-prologue-2", {"FirstLoad/buttonNext", Until("prologue_2")}},
-              {"title-prologue-3", {"FirstLoad/buttonNext", Until("prologue_3")}},
-              {"title-prologue-4", {"FirstLoad/buttonNext", Until("prologue_4")}},
-              {"title-prologue-5", {"FirstLoad/buttonNext", Until("prologue_5")}},
+              {"title-prologue-1", {Until("prologue_1"), Wait(1.5)}},
+              {"title-prologue-2", {"FirstLoad/buttonNext", Until("prologue_2"), Wait(1.5)}},
+              {"title-prologue-3", {"FirstLoad/buttonNext", Until("prologue_3"), Wait(1.5)}},
+              {"title-prologue-4", {"FirstLoad/buttonNext", Until("prologue_4"), Wait(1.5)}},
+              {"title-prologue-5", {"FirstLoad/buttonNext", Until("prologue_5"), Wait(1.5)}},
               {"title-login", {"FirstLoad/buttonNext", Until("buttonGuest")}},
               {"title-age", {"buttonGuest", Until("inputYear")}},
               {"tutorial-dialogue", {&Driver::PassTitle, Expect(Type::Dialogue), Wait(4)}},
@@ -232,9 +236,11 @@ Leg FullHouse() {
               {"album-cats", {Type::Collection}, rows::Cards},
               {"detail-cat", {"PopupCollection/cat_5"}},
               {"album-costumes", {Type::Collection, "paginationButtons/tab1"}},
+              {"album-costume-bonus", {"PopupCollection/openDesc"}},
               {"backpack", {Type::Backpack}},
               {"shop-packs", {Type::Shop, "PopupShop/tab0"}},
               {"shop-extras", {"PopupShop/tab1"}},
+              {"shop-extras-end", {ScrollToEnd}},
               {"shop-costumes", {"PopupShop/tab2"}},
               {"pass", {Type::Pass}},
               {"pass-help", {"PopupPass/buttonInfo"}},
@@ -264,10 +270,8 @@ Leg FullHouse() {
               {"plant-hurry", {Go(-1, 0), "prop_22_1", Expect(Type::FlowerSkip)}},
               {"desk-front", {Go(0, 0), [] { Player().playerData.inFront = 24'800; }, Type::FrontDesk}},
               {"desk-beach", {[] { Player().AddInFrontClamAmount(40); }, Type::BeachDesk}},
-              {"food-table", {Type::FoodTable}},
               {"food-table-empty", {Set(&GamePlayData::foodTableCount, 0), Type::FoodTable}},
               {"food-table-refilling", {"normalButton", Type::FoodTable}},
-              {"scratcher", {Type::Scratcher}},
               {"scratcher-worn", {Set(&GamePlayData::scratcherCount, 0), Type::Scratcher}},
               {"scratcher-mending", {"normalButton", Type::Scratcher}},
               {"cleaner", {Type::Cleaning}},
@@ -287,29 +291,30 @@ Leg FullHouse() {
 }
 
 Leg MiniGames() {
-  return {Gardener,
-          {
-              {"bee-entry", {Type::Corgi}},
-              {"bee-start", {Play("bee")}},
-              {"bee-play", {"buttonConfirm", Wait(1)}},
-              {"bee-lost", {PunchUntilLost}},
-              {"bee-roulette", {Type::Roulette}},
-              {"shuffle-entry", {CloseWindows, "MiniGame/buttonExit", Type::MinigameShuffle}},
-              {"shuffle-start", {Play("shuffle")}},
-              {"shuffle-play", {"buttonStartGame", Until("MiniGameFindGoal/alert")}},
-              {"shuffle-result", {"MiniGameFindGoal/buttonExit", Until("buttonFinishGame")}},
-              {"cards-entry", {"buttonFinishGame", Wait(1), Type::MinigameCard}},
-              {"cards-entry-spent", {Set(&GamePlayData::miniGameCardCount, 0), Type::MinigameCard}},
-              {"cards-start", {Play("card")}},
-              {"cards-play", {"buttonStartGame", Wait(0.5)}},
-              {"cards-result", {Until("buttonAheadGame", 90)}},
-              {"basketball-entry",
-               {"buttonFinishGame", Wait(1), [] { PopupManager::Get<PopupBasketball>().SetImage("deco21_3"); },
-                Type::Basketball}},
-              {"basketball-start", {Play("basketball")}},
-              {"basketball-play", {"startButton"}},
-              {"basketball-result", {Wait(1), ThrowWide, Until("resultRectRoot")}},
-          }};
+  return {
+      Gardener,
+      {
+          {"bee-entry", {Set(&GamePlayData::miniGameCount, 3), Type::Corgi}},
+          {"bee-start", {Play("bee")}},
+          {"bee-play", {"buttonConfirm", Wait(1)}},
+          {"bee-lost", {PunchUntilLost}},
+          {"bee-roulette", {Type::Roulette}},
+          {"shuffle-entry", {CloseWindows, "MiniGame/buttonExit", Type::MinigameShuffle}},
+          {"shuffle-start", {Play("shuffle")}},
+          {"shuffle-play", {"buttonStartGame", Until("MiniGameFindGoal/alert")}},
+          {"shuffle-result", {"MiniGameFindGoal/buttonExit", Until("buttonFinishGame")}},
+          {"cards-entry", {"buttonFinishGame", Wait(1), Set(&GamePlayData::miniGameCardCount, 2), Type::MinigameCard}},
+          {"cards-entry-spent", {Set(&GamePlayData::miniGameCardCount, 0), Type::MinigameCard}},
+          {"cards-start", {Play("card")}},
+          {"cards-play", {"buttonStartGame", Wait(1.2)}},
+          {"cards-result", {Until("buttonAheadGame", 90)}},
+          {"basketball-entry",
+           {"buttonFinishGame", Wait(1), [] { PopupManager::Get<PopupBasketball>().SetImage("deco21_3"); },
+            Type::Basketball}},
+          {"basketball-start", {Play("basketball")}},
+          {"basketball-play", {"startButton"}},
+          {"basketball-result", {Wait(1), ThrowWide, Until("resultRectRoot")}},
+      }};
 }
 
 Leg Event(const std::string& name, DateTime day, Type window, std::vector<Stop> more = {}) {

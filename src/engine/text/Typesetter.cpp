@@ -100,14 +100,31 @@ std::string TakeMarkup(std::string_view text, PangoAttrList* attributes) {
   return plain;
 }
 
+// No line may end between those bytes.
+void KeepTogether(size_t start, size_t end, PangoAttrList* attributes) {
+  PangoAttribute* unbroken = pango_attr_allow_breaks_new(FALSE);
+  unbroken->start_index = start;
+  unbroken->end_index = end;
+  pango_attr_list_insert(attributes, unbroken);
+}
+
 // Left alone, a Korean line may end after any syllable.
 void KeepWordsWhole(std::string_view text, PangoAttrList* attributes) {
   for (size_t start = 0, end = 0; start < text.size(); start = end + 1) {
     end = std::min(text.find_first_of(" \n", start), text.size());
-    PangoAttribute* word = pango_attr_allow_breaks_new(FALSE);
-    word->start_index = start;
-    word->end_index = end;
-    pango_attr_list_insert(attributes, word);
+    KeepTogether(start, end, attributes);
+  }
+}
+
+// As in "180 s".
+void KeepNumbersWithUnits(const std::string& text, PangoAttrList* attributes) {
+  for (size_t space = 1; space + 1 < text.size(); ++space) {
+    if (text[space] != ' ' || !g_ascii_isdigit(text[space - 1])) continue;
+    const char* unit = text.c_str() + space + 1;
+    const char* afterLetter = g_utf8_next_char(unit);
+    // Longer words go their own way, or a narrow label could not break at all.
+    if (g_unichar_isalpha(g_utf8_get_char(afterLetter))) continue;
+    KeepTogether(space - 1, afterLetter - text.c_str(), attributes);
   }
 }
 
@@ -127,10 +144,10 @@ class Lines {
     const auto valid =
         Own<g_free>(g_utf8_make_valid(paragraph.text.data(), std::min(paragraph.text.size(), kMaxBytes)));
     const std::string text = paragraph.rich ? TakeMarkup(valid.get(), attributes.get()) : valid.get();
-    if (tag == "ko") KeepWordsWhole(text, attributes.get());
+    tag == "ko" ? KeepWordsWhole(text, attributes.get()) : KeepNumbersWithUnits(text, attributes.get());
     pango_layout_set_text(layout_, text.c_str(), -1);
     pango_layout_set_attributes(layout_, attributes.get());
-    if (paragraph.wrapWidth > 0) pango_layout_set_width(layout_, pango_units_from_double(paragraph.wrapWidth) + 64);
+    if (paragraph.wrapWidth > 0) WrapAt(paragraph.wrapWidth);
   }
   Lines(const Lines&) = delete;
   ~Lines() { g_object_unref(layout_); }
@@ -144,10 +161,22 @@ class Lines {
     return metrics;
   }
 
-  void ForEach(cairo_t* cairo, void (*draw)(cairo_t*, PangoLayoutLine*)) const {
-    const Metrics metrics = Measure();
+  // Evens out the lines without adding one, so that no word is left alone on the last.
+  void Balance(const Metrics& metrics) {
+    constexpr int kHalvings = 4;
+    float enough = metrics.size.x;
+    float tooNarrow = enough / 2;
+    for (int i = 0; i < kHalvings; ++i) {
+      const float width = (tooNarrow + enough) / 2;
+      WrapAt(width);
+      (pango_layout_get_line_count(layout_) > metrics.lines ? tooNarrow : enough) = width;
+    }
+    WrapAt(enough);
+  }
+
+  void ForEach(cairo_t* cairo, const Metrics& metrics, void (*draw)(cairo_t*, PangoLayoutLine*)) const {
     const float alignment = static_cast<float>(paragraph_.align) / 2;
-    for (int i = 0; i < metrics.lines; ++i) {
+    for (int i = 0; i < pango_layout_get_line_count(layout_); ++i) {
       cairo_move_to(cairo, (metrics.size.x - Width(Line(i))) * alignment,
                     metrics.baseline + static_cast<float>(i) * paragraph_.fontSize * kLineHeight);
       draw(cairo, Line(i));
@@ -155,6 +184,7 @@ class Lines {
   }
 
  private:
+  void WrapAt(float width) { pango_layout_set_width(layout_, pango_units_from_double(width) + 64); }
   PangoLayoutLine* Line(int index) const { return pango_layout_get_line_readonly(layout_, index); }
 
   static float Width(PangoLayoutLine* line) {
@@ -178,8 +208,10 @@ int Margin(const Paragraph& paragraph, const Ink& ink) {
 }
 
 Bitmap Print(const Paragraph& paragraph, const Ink& ink) {
-  const Lines lines(paragraph);
-  const Vec2 size = lines.Measure().size * ink.pixelsPerUnit;
+  Lines lines(paragraph);
+  const Metrics metrics = lines.Measure();
+  if (paragraph.align == TextAlign::Center && paragraph.wrapWidth > 0 && metrics.lines > 1) lines.Balance(metrics);
+  const Vec2 size = metrics.size * ink.pixelsPerUnit;
   const int margin = Margin(paragraph, ink);
   const auto side = [&](float length) {
     return std::min(static_cast<int>(std::ceil(length)) + 2 * margin, kMaxPixels);
@@ -194,7 +226,7 @@ Bitmap Print(const Paragraph& paragraph, const Ink& ink) {
   cairo_translate(cairo.get(), margin, margin);
   cairo_scale(cairo.get(), ink.pixelsPerUnit, ink.pixelsPerUnit);
   if (ink.outlineWidth > 0) {
-    lines.ForEach(cairo.get(), pango_cairo_layout_line_path);
+    lines.ForEach(cairo.get(), metrics, pango_cairo_layout_line_path);
     cairo_set_source_rgb(cairo.get(), ink.outlineColor.r, ink.outlineColor.g, ink.outlineColor.b);
     cairo_set_line_width(cairo.get(), 2 * ink.outlineWidth);
     cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
@@ -205,7 +237,7 @@ Bitmap Print(const Paragraph& paragraph, const Ink& ink) {
     cairo_stroke(cairo.get());
   }
   cairo_set_source_rgb(cairo.get(), ink.color.r, ink.color.g, ink.color.b);
-  lines.ForEach(cairo.get(), pango_cairo_show_layout_line);
+  lines.ForEach(cairo.get(), metrics, pango_cairo_show_layout_line);
   cairo_surface_flush(surface.get());
   return bitmap;
 }

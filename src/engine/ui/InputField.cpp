@@ -73,9 +73,12 @@ void InputField::Edit() {
 void InputField::Show() {
   const bool focused = focused_ == this;
   label_.SetText(focused ? text_ + Input::Composition() : text_);
-  placeholder_.visible = label_.text().empty() && !focused;
+  placeholder_.visible = label_.text().empty();
   caret_.visible = focused && std::fmod(Time::Now(), 1.0) < 0.6;
-  if (focused) caret_.position.x = label_.ContentSize().x / 2 + 3;
+  if (!focused) return;
+  // An empty field goes on saying what it is for, after the caret.
+  Text* hint = placeholder_.visible ? placeholder_.Get<Text>() : nullptr;
+  caret_.position.x = hint ? -hint->ContentSize().x / 2 - 4 : label_.ContentSize().x / 2 + 3;
 }
 
 }  // namespace engine

@@ -59,7 +59,7 @@ void PopupPenguin::Build() {
           kit::Well({kit::Grid(3, cards).Spacing(10)}),
           kit::Row({
               kit::Button("popup_guest_collect").Named("buttonReward").OnClick(this, [this] { Collect(1); }),
-              kit::Button("popup_guest_double", kit::Positive)
+              kit::IconButton("icon_advert", "popup_guest_double", kit::Positive)
                   .Named("buttonRewardDouble")
                   .OnClick(this, &PopupPenguin::OnClickReceiveRewardDouble),
           }),

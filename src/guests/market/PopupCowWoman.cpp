@@ -49,7 +49,7 @@ void PopupCowWoman::Build() {
           kit::Row({kit::Label("popup_cow_woman_total"), kit::Picture("icon_heart", 36),
                     kit::Label({}, theme::Sized(theme::kNumber, 32)).As(FIELD(expectedResult))}),
           kit::Row({
-              kit::Button("popup_cow_woman_reset", kit::Positive)
+              kit::IconButton("icon_advert", "popup_cow_woman_reset", kit::Positive)
                   .Named("buttonReset")
                   .OnClick(this, &PopupCowWoman::Reset),
               kit::Button("popup_cow_woman_sell").Named("buttonSell").OnClick(this, &PopupCowWoman::Sell),

@@ -55,7 +55,7 @@ View PopupMathMan::BuildSuccessView() {
                              kit::Button("popup_guest_collect")
                                  .Named("buttonFreeReward")
                                  .OnClick(this, [this] { Claim(MathMan::ExpectedReward()); }),
-                             kit::Button("popup_guest_double", kit::Positive)
+                             kit::IconButton("icon_advert", "popup_guest_double", kit::Positive)
                                  .Named("buttonDoubleReward")
                                  .OnClick(this, &PopupMathMan::OnClickDoubleReward),
                          }),
@@ -71,7 +71,7 @@ View PopupMathMan::BuildFailView() {
                              kit::Button("popup_math_man_give_up", kit::Quiet)
                                  .Named("buttonGiveUp")
                                  .OnClick(this, &Popup::OnClickClose),
-                             kit::Button("popup_math_man_retry", kit::Positive)
+                             kit::IconButton("icon_advert", "popup_math_man_retry", kit::Positive)
                                  .Named("buttonRetry")
                                  .OnClick(this, &PopupMathMan::OnClickRetry),
                          }),

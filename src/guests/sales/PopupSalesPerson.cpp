@@ -4,13 +4,15 @@
 #include "guests/GuestPortrait.h"
 #include "guests/sales/SalesPerson.h"
 #include "services/AdNetworkManager.h"
+#include "ui/kit/Diorama.h"
 #include "ui/popup/PopupReward.h"
 
 void PopupSalesPerson::Build() {
-  Window("popup_sales_person_title", {.ribbon = kit::Ribbon::Orange})
+  Window("popup_sales_person_title", {.width = kit::kDioramaFrameWidth, .ribbon = kit::Ribbon::Orange})
       .Column({
+          kit::Diorama("diorama_hall", {kit::Figure("sales_case", -105, 0.9f).As(FIELD(icon)),
+                                        View().Add<GuestPortrait>(2).Size(200, 220).At(anchor::kBottom, {120, 12})}),
           kit::Well({
-              kit::Row({kit::Picture("sales_case").As(FIELD(icon)), View().Add<GuestPortrait>(2).Size(200, 220)}),
               kit::Row({kit::Picture("icon_heart", 52),
                         kit::Label({}, theme::Sized(theme::kNumber, 44)).As(FIELD(amountReward))}),
           }),

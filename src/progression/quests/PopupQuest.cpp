@@ -3,6 +3,7 @@
 #include "progression/quests/DayCountdown.h"
 #include "progression/quests/QuestController.h"
 #include "progression/quests/QuestItemUI.h"
+#include "ui/kit/TallFrame.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::vector<Quest*> ListedQuests() {
 
 void PopupQuest::Build() {
   popIn = false;
-  Window("quest_title", {.width = 660, .height = kit::kTallFrame, .ribbon = kit::Ribbon::Mint})
+  kit::GrowingWithScreen(Window("quest_title", {.width = 660, .height = kit::kTallFrame, .ribbon = kit::Ribbon::Mint}))
       .Column({
           DayCountdown::Make("ui_remained_for_daily_quest_reset"),
           kit::Scroll(kit::Well({}).Spacing(10).Padding(12).As(FIELD(content))).Bind(scroll),

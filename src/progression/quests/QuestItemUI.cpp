@@ -80,7 +80,7 @@ void QuestItemUI::Awake() {
       })
       .Background("ui_round")
       .Spacing(12)
-      .Padding({14, 10})
+      .Padding({14, 13})
       .Hidden();
 }
 

@@ -7,6 +7,7 @@
 #include "shop/catalogue/LineGroup.h"
 #include "shop/catalogue/LineItem.h"
 #include "ui/hud/GameUIManager.h"
+#include "ui/kit/TallFrame.h"
 #include "ui/widgets/NotificationView.h"
 #include "world/WorldCamera.h"
 
@@ -45,7 +46,7 @@ void MarkForTutorial(std::string_view cardKey, std::string tutorialKey) {
 
 void PopupOrder::Build() {
   popIn = false;
-  const View window = Window("ui_popup_order_title", {.width = 660, .height = 1010});
+  const View window = kit::GrowingWithScreen(Window("ui_popup_order_title", {.width = 660, .height = 1010}));
   window.Column({KindTabs(), PlaceTabs()}).Spacing(12).Padding({26, 60, 26, 32});
   const View pages = View().Grow().With({CardPage(recipePage).Fill(), CardPage(staffPage).Fill()});
   for (ScrollView*& page : decorationPages) pages.With({kit::Scroll(kit::Column({})).Fill().Bind(page)});
@@ -62,7 +63,7 @@ View PopupOrder::KindTabs() {
 }
 
 View PopupOrder::PlaceTabs() {
-  const View bar = kit::Tabs({"ui_order_hall", "ui_order_lab", "ui_order_garden", "ui_order_beach"}).Height(54);
+  const View bar = kit::Tabs({"ui_order_hall", "ui_order_lab", "ui_order_garden", "ui_order_beach"}).Height(60);
   bar.As(FIELD(decorationTabRoot));
   decorationTabRoot->onTap.Connect(this, &PopupOrder::OnClickDecorationTab);
   decorationTabRoot->Tab(kLab).Add<TutorialButton>("catalogue_tab_lab");

@@ -5,13 +5,15 @@
 #include "data/spec/SpecDataManager.h"
 #include "shop/catalogue/LineItem.h"
 #include "shop/store/PackageItem.h"
+#include "ui/kit/TallFrame.h"
 #include "ui/widgets/NotificationView.h"
 
 void PopupCollection::Build() {
   const auto page = [](int columns) {
     return kit::Scroll(kit::Grid(columns, {}).Background("ui_round", theme::kWell).Padding(12));
   };
-  Window("ui_popup_collection_title", {.width = 660, .height = 1010, .ribbon = kit::Ribbon::Lilac})
+  kit::GrowingWithScreen(
+      Window("ui_popup_collection_title", {.width = 660, .height = 1010, .ribbon = kit::Ribbon::Lilac}))
       .Column({
           kit::Tabs({"ui_collection_cats", "ui_collection_skins"}).As(FIELD(paginationButtons)),
           kit::Label({}, theme::Sized(theme::kNote, 22)).Height(36).As(FIELD(popupTitle)),

@@ -6,6 +6,7 @@
 #include "shop/store/PackageItem.h"
 #include "shop/store/ShopItem.h"
 #include "ui/hud/GameUIManager.h"
+#include "ui/kit/TallFrame.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ View Stall(Sprite awning, std::string_view titleKey, View goods) {
 }  // namespace
 
 void PopupShop::Build() {
-  Window("shop_title", {.width = 660, .height = kit::kTallFrame})
+  kit::GrowingWithScreen(Window("shop_title", {.width = 660, .height = kit::kTallFrame}))
       .Column({
           kit::Tabs({"shop_tab_packs", "shop_tab_extras", "shop_tab_costumes"}).Bind(tabs),
           kit::Scroll(BuildPacks()).Bind(roots[0]),

@@ -2,6 +2,7 @@
 
 #include "core/ResourceManager.h"
 #include "data/spec/Options.h"
+#include "ui/kit/Diorama.h"
 
 namespace {
 
@@ -10,10 +11,10 @@ constexpr int kSecondsPerHour = 3600;
 }  // namespace
 
 void PopupStaff::Build() {
-  const View present = kit::Bubble({kit::Picture("icon_gift", 64)}).CenteredAt(anchor::kTopRight, {44, -30});
-  Window("ui_popup_staff_title", {.width = 560, .ribbon = kit::Ribbon::Mint})
+  const View present = kit::Bubble({kit::Picture("icon_gift", 64)}).At(anchor::kBottom, {125, 120});
+  Window("ui_popup_staff_title", {.width = kit::kDioramaFrameWidth, .ribbon = kit::Ribbon::Mint})
       .Column({
-          kit::Well({kit::Picture({}, 190).As(FIELD(icon)).With({present})}).Padding({20, 36, 20, 16}),
+          kit::Diorama("diorama_hall", {kit::Figure({}, -20, 1.7f).As(FIELD(icon)), present}),
           kit::Label().As(FIELD(content)),
           kit::Button("ui_popup_staff_confirm").Named("buttonConfirm").OnClick(this, &Popup::OnClickClose),
       });

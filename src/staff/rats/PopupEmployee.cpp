@@ -4,14 +4,15 @@
 #include "core/SoundManager.h"
 #include "data/PlayerDataManager.h"
 #include "ui/hud/GameUIManager.h"
+#include "ui/kit/Diorama.h"
 
 void PopupEmployee::Build() {
   const View craving =
-      kit::Bubble({kit::Picture("rat_cheese", 66).Rotated(-35)}).CenteredAt(anchor::kTopLeft, {-48, -34}).Rotated(35);
+      kit::Bubble({kit::Picture("rat_cheese", 66).Rotated(-35)}).CenteredAt(anchor::kBottom, {-125, 175}).Rotated(35);
   const View price = kit::Words({}, theme::OneLine(theme::kHeading)).As(FIELD(cost));
-  Window("rat_hungry_title", {.width = 560, .ribbon = kit::Ribbon::Orange})
+  Window("rat_hungry_title", {.width = kit::kDioramaFrameWidth, .ribbon = kit::Ribbon::Orange})
       .Column({
-          kit::Well({kit::Picture({}, 200).As(FIELD(icon)).With({craving})}).Padding({20, 36, 20, 16}),
+          kit::Diorama("diorama_lab", {kit::Figure({}, 30, 1.6f).As(FIELD(icon)), craving}),
           kit::Label("rat_hungry_content").As(FIELD(content)),
           kit::ButtonWith(
               {kit::Label("rat_feed", theme::OneLine(theme::kHeading)), kit::Picture("icon_heart", 38), price})

@@ -46,7 +46,7 @@ void SetLabel(engine::Button& button, std::string text) {
 void SetStyle(engine::Button& button, Style style) { View(button.node()).Background(kButtonFaces[style]); }
 
 View Tabs(const std::vector<std::string>& keys) {
-  const View row = Row({}).Height(58).Spacing(8).Aligned(Align::Stretch);
+  const View row = Row({}).Height(64).Spacing(8).Aligned(Align::Stretch);
   TabBar& bar = row.node().Add<TabBar>();
   for (int index = 0; const std::string& key : keys) {
     const View tab =

@@ -14,8 +14,13 @@ constexpr std::array kRibbons{"ribbon_coral", "ribbon_mint",   "ribbon_sky", "ri
 // The plate grows with its title up to the close button; a longer title is set smaller.
 View TitlePlate(std::string_view key, const FrameOptions& options) {
   const View plate = View().Named("ribbon").Background(kRibbons[static_cast<size_t>(options.ribbon)]);
-  const View title = Label(key, theme::kTitle).Named("title");
-  const float width = std::clamp(title.node().Measure(Node::kUnbounded).x + 90, 330.f, std::max(options.width - 150, 330.f));
+  // White alone is faint on the paler plates.
+  Text::Style style = theme::kTitle;
+  style.outlineWidth = 3;
+  style.outlineColor = theme::kInk;
+  const View title = Label(key, style).Named("title");
+  const float width =
+      std::clamp(title.node().Measure(Node::kUnbounded).x + 90, 330.f, std::max(options.width - 150, 330.f));
   return plate.Size(width, 116).At(anchor::kTop, {0, 76}).With({title.Fill({28, 40, 28, 4})});
 }
 
@@ -31,12 +36,15 @@ View Scroll(View content) {
   // The view reaches into the margin on its right, so that the thumb runs beside the content.
   constexpr float kThumbLane = 17;
   const View thumb = View().Background("ui_pill", theme::kInk.WithAlpha(0.22f)).Size(7, 48).At(anchor::kTopRight);
-  const View view = View().Fill({0, 0, -kThumbLane, 0}).With({content, thumb}).Add<ScrollView>(content.node(), &thumb.node());
+  const View view =
+      View().Fill({0, 0, -kThumbLane, 0}).With({content, thumb}).Add<ScrollView>(content.node(), &thumb.node());
   content.Span(anchor::kTopLeft, anchor::kTopRight, {0, 0, kThumbLane, 0});
   return View().Named("scroll").Grow().With({view});
 }
 
-View CanvasIn(Node& parent, std::string name, int order) { return parent.AddChild<Canvas>(std::move(name), order).node(); }
+View CanvasIn(Node& parent, std::string name, int order) {
+  return parent.AddChild<Canvas>(std::move(name), order).node();
+}
 
 Node& InWorld(Node& parent, Vec2 offset, View view, Sorting sorting) {
   Node& holder = parent.AddChild("", offset);
@@ -62,7 +70,9 @@ View Frame(std::string_view titleKey, const FrameOptions& options) {
 Text& TitleOf(Node& frame) { return *frame.Find("title")->Get<Text>(); }
 
 View CloseButton() {
-  return Pressable(Stack({Picture("ui_close", 62)}).Size(92, 92)).Named("buttonClose").CenteredAt(anchor::kTopRight, {-22, -20});
+  return Pressable(Stack({Picture("ui_close", 62)}).Size(92, 92))
+      .Named("buttonClose")
+      .CenteredAt(anchor::kTopRight, {-22, -20});
 }
 
 View Dim() { return View().Background("ui_blank", theme::kDim).Fill().Solid(); }

@@ -6,7 +6,7 @@ void TabBar::Select(int index) {
   for (int i = 0; i < std::ssize(node().children()); ++i) {
     const bool selected = i == index;
     View(Tab(i)).Background(selected ? "ui_outlined" : "ui_round", selected ? theme::kYellow : theme::kStone);
-    Tab(i).GetAll<Text>().front()->color = selected ? theme::kInk : theme::kSoftInk;
+    Tab(i).GetAll<Text>().front()->color = selected ? theme::kInk : theme::kInk.WithAlpha(0.85f);
   }
 }
 
