@@ -7,6 +7,7 @@ namespace {
 
 // How far a label may stick out before anyone would notice.
 constexpr float kTolerance = 3;
+constexpr float kCountersHeight = 80;
 // The shorter side of the smallest button.
 constexpr float kThumb = 56;
 // Of a line's height, the air above the letters and as much below.
@@ -85,6 +86,7 @@ std::string FaultOfPlace(const Label& label, std::span<const Label> earlier) {
   if (!label.frame) return {};
   const Rect frame = label.frame->WorldRect();
   if (SticksOut(label.ink, frame, true) || (!label.list && label.ink.min.y < frame.min.y)) return "leaves its window";
+  if (!label.list && label.ink.max.y > Screen::CanvasRect().max.y - kCountersHeight) return "lies under the counters";
   const bool collides = std::ranges::any_of(earlier, [&](const Label& other) {
     return other.frame == label.frame && other.list == label.list && other.plate == label.plate &&
            other.ink.Overlaps(label.ink.Grown(-1));

@@ -6,6 +6,7 @@
 #include "data/spec/SpecDataManager.h"
 #include "guests/quiz/PopupMathMan.h"
 #include "minigames/MiniGameEntry.h"
+#include "server/IRVManager.h"
 #include "server/windows/PopupNetworkError.h"
 #include "services/sharing/ShareSheet.h"
 #include "staff/dogs/PopupStaff.h"
@@ -110,6 +111,11 @@ void DeliverPost() {
   }
 }
 
+void RestDogs() {
+  for (const StaffSpecData& dog : SpecDataManager::GetStaffSpecDatas())
+    Player().GetStaff(dog.id)->TakeRest(50 * dog.id);
+}
+
 void ChooseRat() {
   PopupEmployee::ClickedEmployeeIndex = 1;
   PopupEmployee::CostForFeed = 12'500;
@@ -169,6 +175,17 @@ Leg FirstLaunch() {
           }};
 }
 
+// Neither panel can be left, so the second lies over the first.
+Leg FailedLaunch() {
+  return {{},
+          {
+              {"title-offline",
+               {Until("prologue_1"), "FirstLoad/buttonNext", Wait(1), "FirstLoad/buttonSkip", Until("buttonGuest"),
+                [] { IRVManager::Instance().verifier.OnStatusChanged.Raise(IRVManager::Status::Error); }}},
+              {"title-update", {[] { GameMain::Instance().onForceUpdate.Raise(); }}},
+          }};
+}
+
 Leg EarlyDays() {
   return {Beginner,
           {
@@ -212,6 +229,7 @@ Leg NewGarden() {
               {"repair-pool-under-way", {"PopupWaterPool/button", Wait(2), Type::WaterPool}},
               {"buy-hall", {Type::Order, "decorationTabRoot/tab0"}, rows::Cards},
               {"buy-detail", {"PopupOrder/8_1_3", Expect(Type::OrderDetail)}},
+              {"buy-unfolded", {Type::Order, "decorationTabRoot/tab0", "group_8_1/buttonFold"}},
               {"buy-lab", {Type::Order, "decorationTabRoot/tab1"}, rows::Cards},
               {"buy-garden", {"decorationTabRoot/tab2"}, rows::Cards},
               {"buy-beach", {"decorationTabRoot/tab3"}, rows::Cards},
@@ -284,7 +302,9 @@ Leg FullHouse() {
               {"catnip", {Type::Catnip}},
               {"catnip-spent", {"normalButton", Wait(12), Set(&GamePlayData::catnipBoostCount, 0), Type::Catnip}},
               {"world-lab-boosted", {Go(1, 0)}},
-              {"share", {Go(0, 0), [] { ShareSheet::ShareText([](const auto&) {}); }}},
+              {"world-dogs-resting", {Go(0, 0), RestDogs, Wait(3)}},
+              {"share-photo", {"buttonScreenShot", Until("ShareSheet")}},
+              {"share", {&Driver::Back, Wait(1), [] { ShareSheet::ShareText([](const auto&) {}); }}},
               {"display-mode", {&Driver::Back, Go(0, 0), GameMain::ShowDisplay}},
               {"network-error", {GameMain::HideDisplay, [] { Hud().popupNetworkError->Open(); }}},
           }};
@@ -346,6 +366,7 @@ std::vector<Leg> TourLegs() {
   const Stop gacha{"gacha", {"tabs/tab2", "cell[4]"}};
   return {
       FirstLaunch(),
+      FailedLaunch(),
       EarlyDays(),
       NewGarden(),
       FullHouse(),
