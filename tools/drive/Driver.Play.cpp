@@ -1,3 +1,7 @@
 #include "drive/Driver.h"
+#include "drive/player/PlainPlayer.h"
 
-void Driver::Play(double /*seconds*/) { throw std::runtime_error("play is not available yet"); }
+void Driver::Play(double seconds) {
+  Onboard();
+  PlainPlayer(*this).Play(seconds);
+}

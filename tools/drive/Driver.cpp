@@ -108,6 +108,10 @@ void Driver::ScrollIntoView(std::string_view name) {
 }
 
 void Driver::Tap(std::string_view name) {
+  if (!TryTap(name)) throw std::runtime_error(fmt::format("cannot tap {}: {}", name, Sight().WhyNotTappable(name)));
+}
+
+bool Driver::TryTap(std::string_view name) {
   RequireRunning();
   std::optional<Vec2> point;
   const auto reachable = [&] {
@@ -123,8 +127,8 @@ void Driver::Tap(std::string_view name) {
       if (reachable() && before && Distance(*before, *point) < kAtRest) break;
     }
   }
-  if (!point) throw std::runtime_error(fmt::format("cannot tap {}: {}", name, Sight().WhyNotTappable(name)));
-  TapScreen(*point);
+  if (point) TapScreen(*point);
+  return point.has_value();
 }
 
 void Driver::Tap(Vec2 point) {

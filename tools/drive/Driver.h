@@ -56,6 +56,8 @@ class Driver {
 
   // Input. A tap by name scrolls the node into view, and gives it a moment to appear and come to rest.
   void Tap(std::string_view name);
+  // The same, but false instead of an error for what cannot be reached.
+  bool TryTap(std::string_view name);
   void Tap(engine::Vec2 point);
   void Swipe(engine::Vec2 from, engine::Vec2 to, double seconds = kSwipeSeconds);
   void Type(std::string text);
@@ -64,6 +66,8 @@ class Driver {
   // Looking.
   static bool Shown(std::string_view name) { return !Sight().Find(name).empty(); }
   static bool CanTap(std::string_view name) { return FirstTapPoint(name).has_value(); }
+  // On the virtual screen.
+  static std::optional<engine::Vec2> FirstTapPoint(std::string_view name);
   static std::string TextOf(std::string_view name);
   static void Shot(const std::filesystem::path& file);
   // Of the frames since the last call.
@@ -89,7 +93,6 @@ class Driver {
   void Debug(std::string_view action);
 
  private:
-  static std::optional<engine::Vec2> FirstTapPoint(std::string_view name);
   static void RequireRunning();
   void ScrollIntoView(std::string_view name);
   void TapScreen(engine::Vec2 point);
