@@ -76,6 +76,7 @@ TEST(ContentCheck, NamesTheFileAndLineOfABadRow) {
       {"option", "", "EXTRA\tnan", "no number"},
       {"customer", "", "cat_99\t99\t10\t\t0\t999", "there is no tool '999'"},
       {"customer", "", "cat_99\t99\t10\t\t0\t\t\t\t19_7", "there is no decoration '19_7'"},
+      {"customer", "", "cat_99\t99\t10\t\t0\t\t\t\t8_4", "which is one of several"},
       {"customer", "", "cat_99\t99\t10\tpiper", "nobody calls"},
       {"staff", "", "99", "there is no dialogue 'staff_encounter_99'"},
       {"staff", "", "99\t0\t0\t0\tunlock_garden", "does not hire this dog"},

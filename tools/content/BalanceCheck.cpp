@@ -9,6 +9,7 @@
 namespace content {
 namespace {
 
+constexpr std::string_view kNumberedTypes[]{"8", "18", "19", "22"};
 // The displays of countdowns drop whole days.
 constexpr double kLongestCountdown = 24 * 60 * 60 - 1;
 constexpr int kTopStaffLevel = 10;
@@ -166,7 +167,12 @@ class References {
       if (!row[column].empty()) Need(row.Where(), "tool", "id", row[column]);
     }
     for (const char* column : {"deco_1", "deco_2"}) {
-      if (!row[column].empty()) NeedLevel(row, row[column], 2);
+      if (row[column].empty()) continue;
+      NeedLevel(row, row[column], 2);
+      // Seats, rats, pots and plants are owned under numbered ids, which this column cannot name.
+      if (std::ranges::count(kNumberedTypes, SplitKey(row[column]).front()) > 0) {
+        findings_.Error(row.Where(), fmt::format("a cat cannot wait for '{}', which is one of several", row[column]));
+      }
     }
   }
 

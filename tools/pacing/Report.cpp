@@ -28,7 +28,8 @@ std::vector<std::string> Unreached(const Diary& diary, std::string_view group) {
 
 std::string WhenComplete(const Diary& diary, std::string_view group) {
   if (const size_t left = Unreached(diary, group).size()) return fmt::format("never ({} left)", left);
-  return When(std::ranges::max(diary.goals, {}, [&](const auto& goal) { return goal.group == group ? goal.seconds : -1; }));
+  return When(
+      std::ranges::max(diary.goals, {}, [&](const auto& goal) { return goal.group == group ? goal.seconds : -1; }));
 }
 
 // Once everything is reached there need be nothing to buy.

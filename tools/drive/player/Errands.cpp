@@ -4,10 +4,10 @@
 #include "core/GameMain.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
+#include "drive/player/Pantry.h"
 #include "guests/SpecialGuestController.h"
 #include "guests/SpecialGuestModel.h"
 #include "guests/fishing/Penguin.h"
-#include "drive/player/Pantry.h"
 #include "minigames/PlayAllowance.h"
 #include "staff/rats/Employee.h"
 #include "staff/rats/EmployeeController.h"
@@ -29,7 +29,7 @@ constexpr double kAMoment = 5;
 constexpr double kAMinute = 60;
 constexpr double kAWhile = 300;
 // With so much lying about, the cleaner is quicker than a finger.
-constexpr size_t kClutterForCleaner = 20;
+constexpr size_t kClutterForCleaner = 10;
 
 Node& Prop(const std::string& id) { return GameMain::Instance().propController->Prop(id).node(); }
 
@@ -67,7 +67,8 @@ void AddFacilities(Errands& errands) {
   AddProp(errands, "26", DeskPile::kClams.Collectable(), kAWhile);
   AddProp(errands, "5", play.scratcherCount <= 0 && !play.scratcherInCleaning);
   AddProp(errands, "10", play.foodTableCount <= 0 && !play.foodTableInRefill);
-  AddProp(errands, "14", DroppedCurrency::onField.size() + TrashController::trashesOnField.size() >= kClutterForCleaner);
+  AddProp(errands, "14",
+          DroppedCurrency::onField.size() + TrashController::trashesOnField.size() >= kClutterForCleaner);
   AddProp(errands, "15", play.paperDeskCount > 0);
   AddProp(errands, "16", play.flowerBedCount > 0);
   AddProp(errands, "17", play.refrigeratorCount > 0);
@@ -92,7 +93,7 @@ void AddWhatLiesAbout(Errands& errands) {
   for (Trash* trash : TrashController::trashesOnField) errands.push_back({&trash->node()});
   for (const auto& effect : GameMain::Instance().fxRoot->children()) {
     const auto* crop = effect->ActiveSelf() ? effect->Get<ItemDrop>() : nullptr;
-    if (crop && !crop->animating && !crop->pressed) errands.push_back({effect.get()});
+    if (crop && !crop->pressed) errands.push_back({effect.get()});
   }
 }
 

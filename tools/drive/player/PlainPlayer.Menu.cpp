@@ -1,5 +1,5 @@
-#include "data/PlayerDataManager.h"
 #include "drive/player/PlainPlayer.h"
+#include "data/PlayerDataManager.h"
 #include "progression/guide/Guide.h"
 #include "progression/quests/Quest.h"
 #include "progression/quests/QuestController.h"

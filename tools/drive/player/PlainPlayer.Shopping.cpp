@@ -1,7 +1,7 @@
+#include "drive/player/PlainPlayer.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/SpecDataManager.h"
 #include "drive/Driver.h"
-#include "drive/player/PlainPlayer.h"
 #include "drive/player/WishList.h"
 
 namespace {

@@ -1,7 +1,7 @@
+#include "drive/player/PlainPlayer.h"
 #include "data/PlayerDataManager.h"
 #include "drive/Driver.h"
 #include "drive/player/Pantry.h"
-#include "drive/player/PlainPlayer.h"
 #include "guests/quiz/PopupMathMan.h"
 #include "minigames/MiniGamePanel.h"
 #include "ui/popup/PopupManager.h"
@@ -15,24 +15,12 @@ constexpr int kMostPunches = 40;
 
 // The windows that take one tap, and its button. Any other window is only closed.
 const std::map<Type, std::string_view> kAnswers{
-    {Type::OrderDetail, "buttonReward"},
-    {Type::Employee, "button"},
-    {Type::FrontDesk, "buttonCollect"},
-    {Type::BeachDesk, "buttonCollect"},
-    {Type::Scratcher, "normalButton"},
-    {Type::FoodTable, "normalButton"},
-    {Type::Catnip, "normalButton"},
-    {Type::Cleaning, "button"},
-    {Type::PaperDesk, "button"},
-    {Type::FlowerBed, "button"},
-    {Type::Refrigerator, "button"},
-    {Type::FlowerPot, "button"},
-    {Type::WaterPool, "button"},
-    {Type::RebirthPlant, "button"},
-    {Type::SalesPerson, "buttonFreeReward"},
-    {Type::Penguin, "buttonReward"},
-    {Type::Corgi, "buttonPlay"},
-    {Type::Quest, "buttonComplete"},
+    {Type::OrderDetail, "buttonReward"}, {Type::Employee, "button"},        {Type::FrontDesk, "buttonCollect"},
+    {Type::BeachDesk, "buttonCollect"},  {Type::Scratcher, "normalButton"}, {Type::FoodTable, "normalButton"},
+    {Type::Catnip, "normalButton"},      {Type::Cleaning, "button"},        {Type::PaperDesk, "button"},
+    {Type::FlowerBed, "button"},         {Type::Refrigerator, "button"},    {Type::FlowerPot, "button"},
+    {Type::WaterPool, "button"},         {Type::RebirthPlant, "button"},    {Type::SalesPerson, "buttonFreeReward"},
+    {Type::Penguin, "buttonReward"},     {Type::Corgi, "buttonPlay"},       {Type::Quest, "buttonComplete"},
 };
 
 bool IsOnTop(const Popup& window) { return PopupManager::IsAnyOpened() && PopupManager::Opened().back() == &window; }
@@ -40,7 +28,8 @@ bool IsOnTop(const Popup& window) { return PopupManager::IsAnyOpened() && PopupM
 std::string NextPassCell() {
   const GamePlayData& play = GamePlay();
   if (play.passNormalRewardedLevel < play.passLevel) return fmt::format("normal_{}", play.passNormalRewardedLevel + 1);
-  return play.passSpecialRewardedLevel < play.passLevel ? fmt::format("special_{}", play.passSpecialRewardedLevel + 1) : "";
+  return play.passSpecialRewardedLevel < play.passLevel ? fmt::format("special_{}", play.passSpecialRewardedLevel + 1)
+                                                        : "";
 }
 
 std::string ButtonFor(Type type) {
@@ -63,7 +52,8 @@ void PlainPlayer::Answer(Popup& window) {
   const Type type = window.popupType();
   if (type == Type::MathMan) AnswerQuiz();
   if (type == Type::CowWoman) SellCrops();
-  if (type == Type::Roulette && hands_.Tap("buttonSpin")) driver_.WaitFor([&] { return !IsOnTop(window); }, kSpinSeconds);
+  if (type == Type::Roulette && hands_.Tap("buttonSpin"))
+    driver_.WaitFor([&] { return !IsOnTop(window); }, kSpinSeconds);
   if (const std::string button = ButtonFor(type); !button.empty()) hands_.Tap(window.node().name + "/" + button);
   if (IsOnTop(window)) Close(window);
 }
