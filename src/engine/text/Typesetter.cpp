@@ -40,6 +40,15 @@ const char* FontsFor(std::string_view tag) {
   return "Comfortaa,Noto Sans";
 }
 
+std::string TagOf(const Paragraph& paragraph) {
+  return paragraph.languageTag.empty() ? std::string(Device::LanguageTag()) : paragraph.languageTag;
+}
+
+// What outlined letters put on, in font sizes, or the outline would drown them. The Asian scripts are dense enough.
+float OutlinedWeightFor(std::string_view tag) {
+  return tag == "ja" || tag == "ko" || tag == "th" || tag.starts_with("zh") ? 0 : kOutlinedWeight;
+}
+
 PangoContext* Context() {
   static PangoContext* context = [] {
     PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
@@ -132,7 +141,7 @@ void KeepNumbersWithUnits(const std::string& text, PangoAttrList* attributes) {
 class Lines {
  public:
   explicit Lines(const Paragraph& paragraph) : paragraph_(paragraph), layout_(pango_layout_new(Context())) {
-    const std::string tag = paragraph.languageTag.empty() ? std::string(Device::LanguageTag()) : paragraph.languageTag;
+    const std::string tag = TagOf(paragraph);
     const auto font = Own<pango_font_description_free>(pango_font_description_new());
     pango_font_description_set_family_static(font.get(), FontsFor(tag));
     pango_font_description_set_weight(font.get(), WeightFor(tag));
@@ -231,9 +240,8 @@ Bitmap Print(const Paragraph& paragraph, const Ink& ink) {
     cairo_set_line_width(cairo.get(), 2 * ink.outlineWidth);
     cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cairo.get());
-    // The letters put on a little weight, or the outline would drown them.
     cairo_set_source_rgb(cairo.get(), ink.color.r, ink.color.g, ink.color.b);
-    cairo_set_line_width(cairo.get(), paragraph.fontSize * kOutlinedWeight);
+    cairo_set_line_width(cairo.get(), paragraph.fontSize * OutlinedWeightFor(TagOf(paragraph)));
     cairo_stroke(cairo.get());
   }
   cairo_set_source_rgb(cairo.get(), ink.color.r, ink.color.g, ink.color.b);

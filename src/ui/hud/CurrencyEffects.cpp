@@ -74,4 +74,7 @@ CurrencyTextUIEffect& CurrencyTextUIEffect::Show(int64_t amount, Vec2 canvasPosi
   return effect;
 }
 
-void CurrencyTextUIEffect::Awake() { AmountLabel().As(FIELD(text)).Into(node()); }
+// It rises towards the counter from below, and a long amount grows away from the screen's edge.
+void CurrencyTextUIEffect::Awake() {
+  AmountLabel().As(FIELD(text)).Pivot(anchor::kLeft).Offset({30, -66}).Into(node());
+}
