@@ -54,8 +54,10 @@ void SanitizePlay(GamePlayData& play) {
              play.dailyCleaningCount, play.dailyPlayTime, play.dailyMinigamePlayCount, play.periodicAttendanceCount,
              play.periodicCustomerVisitCount, play.periodicNumberOfKicks, play.periodicMinigamePlayCount);
   KeepWithin(0, kLargestCount, play.scratcherCount, play.foodTableCount, play.cleanerCount, play.refrigeratorCount,
-             play.paperDeskCount, play.flowerBedCount, play.catnipBoostCount, play.miniGameCount,
-             play.miniGameShuffleCount, play.miniGameCardCount, play.miniGameBasketballCount, play.corgiCoupon);
+             play.paperDeskCount, play.flowerBedCount, play.catnipBoostCount, play.corgiCoupon);
+  // Plays that were paid for with an advert count on below zero.
+  KeepWithin(-kLargestCount, kLargestCount, play.miniGameCount, play.miniGameShuffleCount, play.miniGameCardCount,
+             play.miniGameBasketballCount);
   KeepWithin(0, kLargestCount, play.minigameMatchBestScore, play.minigameShuffleBestScore,
              play.minigameBasketballBestScore, play.fishRewardCount, play.accumulatedFirstAttendanceCount,
              play.guideIndex);

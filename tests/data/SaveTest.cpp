@@ -141,6 +141,13 @@ TEST_F(Save, WhatTheBalanceDataLacksIsOutOfPlayButStaysInBothSaves) {
   EXPECT_THAT(server.Requests("data/setUserData"), testing::ElementsAre(testing::HasSubstr(ToJson(earned))));
 }
 
+TEST_F(Save, ARestartDoesNotForgetThePlaysTakenForAdverts) {
+  PlayerData data = Copy(5, 2);
+  data.gamePlayData.miniGameCount = -6;
+  Player().Load(data);
+  EXPECT_EQ(GamePlay().miniGameCount, -6);
+}
+
 // The fixture is a save in the form of version 10801. It must go on loading, with every key and value kept.
 TEST(SavedForm, AnEarlierSaveReadsAndWritesBackKeyForKey) {
   ASSERT_TRUE(SpecDataManager::LoadBuiltIn());

@@ -15,14 +15,18 @@ class LoopbackSocket {
   LoopbackSocket& operator=(const LoopbackSocket&) = delete;
   ~LoopbackSocket() { close(socket_); }
 
-  // Takes connections on a free port, which it returns, and never answers them.
-  int Listen() {
+  // Takes connections on a free port, which it returns, and leaves them waiting.
+  int Listen(int queue = 1) {
     sockaddr_in address = Address(0);
     socklen_t size = sizeof address;
-    if (bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(socket_, 1) != 0) return -1;
+    if (bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(socket_, queue) != 0) return -1;
     getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
     return ntohs(address.sin_port);
   }
+
+  // Waits for a connection, which is the caller's to close. Negative once listening has stopped.
+  int Accept() const { return accept(socket_, nullptr, nullptr); }
+  void StopListening() const { shutdown(socket_, SHUT_RDWR); }
 
   // Sends the bytes and returns all that comes back until the other side hangs up.
   std::string Exchange(int port, std::string_view bytes) {

@@ -1,5 +1,6 @@
 #include "support/ScriptedServer.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include <mutex>

@@ -26,7 +26,9 @@ double ResidentMegabytes() {
 
 }  // namespace
 
-Driver::Driver(const Options& options) : clockMs_(static_cast<double>(options.now.UnixMilliseconds())) {
+Driver::Driver(const Options& options)
+    : clockMs_(static_cast<double>(options.now.UnixMilliseconds())),
+      afterFrame_(options.afterFrame ? options.afterFrame : Http::WaitUntilIdle) {
   Random::Seed(options.seed);
   Screen::Resize(options.width, options.height);
   application_.emplace(options.game);
@@ -53,7 +55,7 @@ void Driver::Step() {
   const auto start = std::chrono::steady_clock::now();
   Loop::Step(kFrameSeconds);
   logicMs_.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
-  Http::WaitUntilIdle();
+  afterFrame_();
 }
 
 void Driver::Wait(double seconds) {

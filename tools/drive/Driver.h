@@ -31,6 +31,8 @@ class Driver {
     int height = 960;
     // Runs when the profile is open and no scene is loaded yet.
     std::function<void()> prepare;
+    // Runs after each frame, in place of waiting for the requests under way.
+    std::function<void()> afterFrame;
     Application::SceneLoader scene = LoadSplashScene;
   };
 
@@ -99,6 +101,7 @@ class Driver {
 
   // Read by the embedded server's threads.
   std::atomic<double> clockMs_;
+  std::function<void()> afterFrame_;
   std::optional<Application> application_;
   std::vector<float> logicMs_;
   std::vector<std::string> openedLinks_;

@@ -68,6 +68,8 @@ bool Reaches(Node* hit, Node& node) {
   return receiver && receiver == PointerRouter::Receiver(hit);
 }
 
+bool Reacts(Node& node) { return PointerRouter::Receiver(&node) == &node || node.Get<BoxCollider>(); }
+
 Rect Joined(const Rect& a, const Rect& b) { return a.Empty() ? b : b.Empty() ? a : a.Union(b); }
 
 // In the node's own space.
@@ -134,6 +136,20 @@ std::optional<Vec2> Sight::TapPoint(Node& node) const {
   return std::nullopt;
 }
 
+std::optional<Vec2> Sight::MiddleTapPoint(Node& node) const {
+  const Rect area = Area(node);
+  const Vec2 point = Screen::FromCanvas(area.Center());
+  return !area.Empty() && Reaches(PointerRouter::HitTest(point, items_), node) ? std::optional(point) : std::nullopt;
+}
+
+std::vector<Node*> Sight::Reactive() const {
+  std::vector<Node*> found;
+  for (const Stage::Item& item : items_) {
+    if (Reacts(*item.node)) found.push_back(item.node);
+  }
+  return found;
+}
+
 std::string Sight::WhyNotTappable(std::string_view name) const {
   if (const auto shown = Find(name); !shown.empty()) {
     const Node& node = *shown.front();
@@ -165,8 +181,7 @@ std::vector<Sight::Entry> Sight::Entries() const {
     Node& node = *item.node;
     Text* label = node.Get<Text>();
     const bool hasText = label && label->Enabled() && !label->text().empty() && item.alpha > 0;
-    const bool reacts = PointerRouter::Receiver(&node) == &node || node.Get<BoxCollider>();
-    const bool tappable = reacts && TapPoint(node);
+    const bool tappable = Reacts(node) && TapPoint(node);
     if (!(hasText || tappable) || Area(node).Empty()) continue;
     entries.push_back(
         {NameOf(node), InPicture(Area(node)), tappable, hasText ? label->text() : "", hasText && label->Overflows()});

@@ -29,6 +29,10 @@ class Sight {
   std::vector<engine::Node*> Find(std::string_view name) const;
   // A point of the screen at which a finger reaches the node, as near its middle as can be.
   std::optional<engine::Vec2> TapPoint(engine::Node& node) const;
+  // The same, but trying only its middle, which is quick.
+  std::optional<engine::Vec2> MiddleTapPoint(engine::Node& node) const;
+  // The nodes that answer a press if a finger reaches them, back to front.
+  std::vector<engine::Node*> Reactive() const;
   // One sentence on why nothing of that name can be tapped.
   std::string WhyNotTappable(std::string_view name) const;
   // The node's own text, or else the shown texts below it, one a line.
