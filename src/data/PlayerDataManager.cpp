@@ -11,6 +11,8 @@ namespace {
 constexpr std::string_view kSaveKey = "playerdata";
 constexpr int kFirstTool = 1;
 constexpr int kFirstDog = 1;
+// Each request puts the write off by a step, and sweeping up a full floor makes hundreds.
+constexpr int kLongestSaveDelaySteps = 30;
 
 // A copy that cannot be used is moved to a key of its own, where the next save does not overwrite it.
 std::optional<PlayerData> ReadDeviceCopy() {
@@ -78,10 +80,11 @@ void PlayerDataManager::Save(bool requestServer) {
 }
 
 Routine PlayerDataManager::SaveRoutine() {
-  while (saveExecution > 1) {
+  for (int steps = 0; saveExecution > 1 && steps < kLongestSaveDelaySteps; ++steps) {
     --saveExecution;
     co_await WaitFixedStep();
   }
+  saveExecution = 1;
   WriteDeviceCopy();
 }
 

@@ -120,6 +120,14 @@ TEST_F(Save, WritesWaitForTheTutorialAndABurstEndsInOneWrite) {
   EXPECT_EQ(server.Requests("data/setUserData").size(), 1);
 }
 
+TEST_F(Save, AFloodOfChangesDoesNotHoldTheWriteUp) {
+  Player().LoadNewPlayer();
+  GamePlay().tutorialFinished = true;
+  for (int i = 0; i < 500; ++i) Player().AddCurrency(CurrencyType::Heart, 1);
+  Loop::Run(1);
+  EXPECT_EQ(SavedHearts(), Player().Heart());
+}
+
 TEST_F(Save, WhatTheBalanceDataLacksIsOutOfPlayButStaysInBothSaves) {
   PlayerData earned = Copy(5, 2);
   earned.gamePlayData.tutorialFinished = true;
