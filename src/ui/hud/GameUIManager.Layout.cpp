@@ -114,6 +114,8 @@ void GameUIManager::Awake() {
   DisplayCanvas->SetEnabled(false);
   kit::CanvasIn(node(), "AlertCanvas", theme::order::kAlert).With({BuildAlert()});
   tutorialModel = &node().AddChild<TutorialModel>("TutorialModel");
+  // The dogs go on collecting behind a window, and their hearts must not fly across it.
+  FXRoot->sorting = {Layer::UI, theme::order::kHud + 1};
 }
 
 View GameUIManager::BuildCounters() {
