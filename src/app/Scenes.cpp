@@ -20,13 +20,13 @@
 #include "ui/hud/GameUIManager.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/widgets/NotificationView.h"
-#include "world/PropController.h"
 #include "world/Scenery.h"
 #include "world/WorldCamera.h"
 #include "world/beach/ClamController.h"
 #include "world/beach/Crab.h"
 #include "world/beach/Restaurant.h"
 #include "world/facilities/Facilities.h"
+#include "world/props/PropController.h"
 #include "world/trash/TrashController.h"
 
 // A node named after the component that it carries.

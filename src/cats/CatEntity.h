@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/AnimatedEntity.h"
+#include "world/characters/AnimatedEntity.h"
 
 // A cat's body: its number, its pace, and its walking and idling loops in the skin that it wears. A cat is never
 // mirrored.

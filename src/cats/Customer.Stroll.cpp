@@ -1,5 +1,5 @@
 #include "cats/Customer.h"
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
 #include "world/EntityBound.h"

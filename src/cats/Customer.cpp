@@ -15,8 +15,8 @@
 #include "ui/kit/Kit.h"
 #include "ui/widgets/SpriteButton.h"
 #include "world/EntityBound.h"
-#include "world/Table.h"
 #include "world/pickups/DroppedCurrency.h"
+#include "world/props/Table.h"
 #include "world/trash/TrashController.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "cats/Customer.h"
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/SpecDataManager.h"
 #include "progression/tutorial/TutorialButton.h"

@@ -10,7 +10,7 @@
 #include "staff/dogs/PopupStaff.h"
 #include "staff/rats/EmployeeController.h"
 #include "ui/popup/PopupManager.h"
-#include "world/Table.h"
+#include "world/props/Table.h"
 #include "world/trash/TrashController.h"
 
 namespace {

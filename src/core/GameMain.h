@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Timer.h"
+#include "core/util/Timer.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Singleton.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GameConfiguration.h"
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "engine/storage/Json.h"
 
 // The form in which the save and the balance data lie on the device: JSON, enciphered with the data password.

@@ -3,8 +3,8 @@
 #include "core/GameMain.h"
 #include "engine/base/Assets.h"
 #include "ui/kit/Kit.h"
-#include "world/PropController.h"
 #include "world/Scenery.h"
+#include "world/props/PropController.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/SoundManager.h"
 #include "data/PlayerDataManager.h"
 #include "guests/SpecialGuestController.h"
-#include "world/TapBubble.h"
+#include "world/characters/TapBubble.h"
 
 namespace {
 

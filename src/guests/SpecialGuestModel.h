@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/ExtraEntity.h"
+#include "world/characters/ExtraEntity.h"
 
 class Gauge;
 

@@ -1,7 +1,7 @@
 #include "guests/Sponsor.h"
 
 #include "core/SoundManager.h"
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "guests/SpecialGuestController.h"
 #include "progression/events/PeriodicEventManager.h"

@@ -1,6 +1,6 @@
 #include "guests/Thief.h"
 
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "ui/hud/GameUIManager.h"
 #include "world/pickups/DroppedCurrency.h"

@@ -1,7 +1,7 @@
 #include "server/NetworkManager.h"
 
 #include "core/GameMain.h"
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "engine/base/Clock.h"
 #include "engine/net/Http.h"

@@ -1,6 +1,6 @@
 #include "world/WorldCamera.h"
 
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "world/MonoSwipe.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 
 #include <gmock/gmock.h>
 
-#include "core/TweenEx.h"
+#include "core/util/TweenEx.h"
 #include "data/SmallSpec.h"
 #include "engine/platform/Device.h"
 #include "support/Managers.h"

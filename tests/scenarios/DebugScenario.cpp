@@ -3,7 +3,7 @@
 #include "debug/DebugOptions.h"
 #include "debug/DisplayWorld.h"
 #include "support/Scenario.h"
-#include "world/PropController.h"
+#include "world/props/PropController.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "cats/CustomerSpawner.h"
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "data/spec/SpecDataManager.h"
 #include "progression/guide/Guide.h"
 #include "staff/rats/Employee.h"

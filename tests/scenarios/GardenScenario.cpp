@@ -2,12 +2,12 @@
 #include "data/spec/SpecDataManager.h"
 #include "support/Scenario.h"
 #include "ui/hud/GameUIManager.h"
-#include "world/PropController.h"
 #include "world/WorldCamera.h"
-#include "world/facilities/PropMarker.h"
 #include "world/garden/Flower.h"
 #include "world/pickups/DroppedCurrency.h"
 #include "world/pickups/ItemDrop.h"
+#include "world/props/PropController.h"
+#include "world/props/PropMarker.h"
 
 namespace {
 

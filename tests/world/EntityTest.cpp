@@ -2,8 +2,8 @@
 
 #include "core/GameEventManager.h"
 #include "support/Managers.h"
-#include "world/DogEntity.h"
-#include "world/ExtraEntity.h"
+#include "world/characters/DogEntity.h"
+#include "world/characters/ExtraEntity.h"
 
 namespace {
 

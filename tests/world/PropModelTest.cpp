@@ -3,9 +3,9 @@
 #include "core/GameEventManager.h"
 #include "support/Managers.h"
 #include "world/EntityBound.h"
-#include "world/PropController.h"
-#include "world/Table.h"
 #include "world/WorldCamera.h"
+#include "world/props/PropController.h"
+#include "world/props/Table.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "guests/quiz/MathMan.h"
 
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "ui/popup/PopupManager.h"
 
 int64_t MathMan::ExpectedReward() { return Utils::GetExpectedReward("MATH_MAN"); }

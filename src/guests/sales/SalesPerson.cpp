@@ -1,6 +1,6 @@
 #include "guests/sales/SalesPerson.h"
 
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "ui/popup/PopupManager.h"
 
 int64_t SalesPerson::ExpectedReward() { return Utils::GetExpectedReward("SALES_PERSON"); }

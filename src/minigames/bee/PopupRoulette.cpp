@@ -1,7 +1,7 @@
 #include "minigames/bee/PopupRoulette.h"
 
 #include "core/ResourceManager.h"
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
 #include "minigames/Stagecraft.h"

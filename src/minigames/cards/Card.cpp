@@ -1,6 +1,6 @@
 #include "minigames/cards/Card.h"
 
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "minigames/Stagecraft.h"
 
 namespace {

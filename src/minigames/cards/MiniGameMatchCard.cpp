@@ -2,7 +2,7 @@
 
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
 #include "engine/scene/Time.h"

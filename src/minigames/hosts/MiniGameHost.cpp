@@ -9,8 +9,8 @@
 #include "staff/dogs/StaffModel.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/widgets/SpriteButton.h"
-#include "world/TapBubble.h"
-#include "world/WaterPoolAnimation.h"
+#include "world/characters/TapBubble.h"
+#include "world/props/WaterPoolAnimation.h"
 
 namespace {
 

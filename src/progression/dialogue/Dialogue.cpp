@@ -2,7 +2,7 @@
 
 #include "core/GameEventManager.h"
 #include "core/ResourceManager.h"
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/SpecDataManager.h"
 #include "progression/guide/Guide.h"

@@ -1,8 +1,8 @@
 #include "progression/quests/DayCountdown.h"
 
 #include "core/GameMain.h"
+#include "core/util/Countdown.h"
 #include "ui/kit/Kit.h"
-#include "world/Countdown.h"
 
 View DayCountdown::Make(std::string key) { return View().Add<DayCountdown>(std::move(key)); }
 

@@ -4,7 +4,7 @@
 #include "progression/tutorial/TutorialSystem.h"
 #include "ui/kit/Theme.h"
 #include "ui/widgets/SpriteButton.h"
-#include "world/PropModel.h"
+#include "world/props/PropModel.h"
 
 void TutorialButton::SetKey(std::string newKey) {
   key = std::move(newKey);

@@ -2,7 +2,7 @@
 
 #include "core/GameMain.h"
 #include "core/ResourceManager.h"
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "ui/kit/Kit.h"
 
 namespace {

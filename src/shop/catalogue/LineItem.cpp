@@ -1,7 +1,7 @@
 #include "shop/catalogue/LineItem.h"
 
 #include "core/ResourceManager.h"
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/GameSpec.h"
 #include "progression/events/PeriodicEventManager.h"

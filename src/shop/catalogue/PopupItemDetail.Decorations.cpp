@@ -6,7 +6,7 @@
 #include "shop/catalogue/DescList.h"
 #include "shop/catalogue/LineItem.h"
 #include "ui/hud/GameUIManager.h"
-#include "world/PropModel.h"
+#include "world/props/PropModel.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "shop/catalogue/PopupItemDetail.h"
 #include "core/GameMain.h"
 #include "core/SoundManager.h"
+#include "core/util/Countdown.h"
 #include "data/PlayerDataManager.h"
 #include "services/sharing/ShareSheet.h"
 #include "shop/catalogue/DescList.h"
 #include "shop/catalogue/LineItem.h"
 #include "staff/dogs/Hiring.h"
 #include "ui/hud/GameUIManager.h"
-#include "world/Countdown.h"
 #include "world/WorldCamera.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "shop/store/ShopItem.h"
 
 #include "core/GameMain.h"
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "services/AdNetworkManager.h"
 #include "services/AppEventManager.h"

@@ -8,7 +8,7 @@
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/PopupReward.h"
 #include "ui/widgets/SpriteButton.h"
-#include "world/TapBubble.h"
+#include "world/characters/TapBubble.h"
 
 namespace {
 

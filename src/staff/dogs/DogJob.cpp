@@ -1,7 +1,7 @@
 #include "staff/dogs/DogJob.h"
 
 #include "core/GameMain.h"
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "staff/dogs/StaffModel.h"
 

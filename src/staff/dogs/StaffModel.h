@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/DogEntity.h"
+#include "world/characters/DogEntity.h"
 
 // The body of a staff dog, shown exactly while the dog is hired and not resting. Its job is another component on the
 // same node, so showing the body starts the job's routines and hiding it ends them.

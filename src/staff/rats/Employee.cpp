@@ -9,7 +9,7 @@
 #include "staff/rats/ToolCreateEffect.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/widgets/SpriteButton.h"
-#include "world/PropModel.h"
+#include "world/props/PropModel.h"
 
 namespace {
 

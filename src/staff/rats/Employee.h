@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/Entity.h"
+#include "world/characters/Entity.h"
 
 class Customer;
 class Gauge;

@@ -4,8 +4,8 @@
 #include "core/GameMain.h"
 #include "data/GamePlayData.h"
 #include "staff/rats/Employee.h"
-#include "world/PropController.h"
-#include "world/PropModel.h"
+#include "world/props/PropController.h"
+#include "world/props/PropModel.h"
 
 void EmployeeController::InitializeEmployees() {
   const PropController& props = *GameMain::Instance().propController;

@@ -1,5 +1,5 @@
 #include "ui/hud/GameUIManager.h"
-#include "core/TweenEx.h"
+#include "core/util/TweenEx.h"
 #include "data/PlayerDataManager.h"
 
 namespace {

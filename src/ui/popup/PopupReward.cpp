@@ -1,7 +1,7 @@
 #include "ui/popup/PopupReward.h"
 
 #include "core/SoundManager.h"
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "ui/popup/PopupManager.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/widgets/DescLine.h"
 
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "ui/kit/Kit.h"
 
 namespace {

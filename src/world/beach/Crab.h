@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/Entity.h"
+#include "world/characters/Entity.h"
 
 // Scuttles along its strip of the beach for as long as it is shown. It is only there to be looked at.
 class Crab final : public Entity {

@@ -1,7 +1,7 @@
 #include "world/beach/PopupCooking.h"
 
+#include "core/util/Countdown.h"
 #include "services/AdNetworkManager.h"
-#include "world/Countdown.h"
 #include "world/beach/CookSlot.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "core/ResourceManager.h"
 #include "ui/popup/PopupManager.h"
-#include "world/PropModel.h"
 #include "world/facilities/DeskPile.h"
-#include "world/facilities/PropMarker.h"
+#include "world/props/PropMarker.h"
+#include "world/props/PropModel.h"
 
 namespace {
 

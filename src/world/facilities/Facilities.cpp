@@ -1,8 +1,8 @@
 #include "world/facilities/Facilities.h"
 
-#include "world/PropController.h"
 #include "world/facilities/Desk.h"
 #include "world/facilities/TimedFacility.h"
+#include "world/props/PropController.h"
 
 void AddFacilities(Node& world, PropController& props) {
   props.Prop("4").node().Add<FrontDesk>();

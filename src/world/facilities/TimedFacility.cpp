@@ -1,9 +1,9 @@
 #include "world/facilities/TimedFacility.h"
 
-#include "world/PropModel.h"
 #include "world/facilities/FacilityTimer.h"
-#include "world/facilities/PropMarker.h"
 #include "world/facilities/windows/ChargeWindow.h"
+#include "world/props/PropMarker.h"
+#include "world/props/PropModel.h"
 
 FlowerBed::FlowerBed()
     : ChargeFacility(Popup::Type::FlowerBed, FacilityTimer::kFlowerBed, PopupFlowerbed::OnCompleteCharge) {}

@@ -4,8 +4,8 @@
 #include "data/PlayerDataManager.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/widgets/SpriteButton.h"
-#include "world/facilities/PropMarker.h"
 #include "world/garden/PopupRepair.h"
+#include "world/props/PropMarker.h"
 
 namespace {
 

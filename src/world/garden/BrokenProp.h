@@ -1,7 +1,7 @@
 #pragma once
 
-#include "world/PropModel.h"
 #include "world/garden/Repair.h"
+#include "world/props/PropModel.h"
 
 class PropMarker;
 

@@ -2,19 +2,19 @@
 
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
+#include "core/util/Countdown.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/widgets/SpriteButton.h"
-#include "world/Countdown.h"
 #include "world/EntityBound.h"
 #include "world/WorldCamera.h"
-#include "world/facilities/PropMarker.h"
 #include "world/garden/PopupFlowerRebirth.h"
 #include "world/garden/PopupFlowerSkip.h"
 #include "world/garden/WateringEffect.h"
 #include "world/pickups/DroppedCurrency.h"
 #include "world/pickups/ItemDrop.h"
+#include "world/props/PropMarker.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "world/PropModel.h"
 #include "world/garden/Plant.h"
+#include "world/props/PropModel.h"
 
 class PropMarker;
 class WateringEffect;

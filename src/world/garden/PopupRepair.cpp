@@ -1,11 +1,11 @@
 #include "world/garden/PopupRepair.h"
 
 #include "core/ResourceManager.h"
+#include "core/util/Countdown.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
 #include "services/AdNetworkManager.h"
 #include "ui/kit/Diorama.h"
-#include "world/Countdown.h"
 
 PopupFlowerPot::PopupFlowerPot()
     : PopupOf({"popup_flower_pot_title", "popup_flower_pot_content", "local_15", "popup_flower_pot", 19, 1.4f,

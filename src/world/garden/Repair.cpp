@@ -5,7 +5,7 @@
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
 #include "ui/widgets/NotificationView.h"
-#include "world/PropModel.h"
+#include "world/props/PropModel.h"
 
 Repair Repair::OfPot(int number) {
   return {Format("19_{0}", number), &GamePlayData::OnFlowerPotRemainTimeChanged, "INTERACT_INTERVAL_FLOWER_POT",

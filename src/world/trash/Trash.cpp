@@ -1,7 +1,7 @@
 #include "world/trash/Trash.h"
 
 #include "core/SoundManager.h"
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "ui/hud/CurrencyEffects.h"
 #include "ui/widgets/SpriteButton.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/ranges.h>
 
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "progression/events/PeriodicEventManager.h"
 #include "ui/kit/Kit.h"

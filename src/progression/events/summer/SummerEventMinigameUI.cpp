@@ -1,7 +1,7 @@
 #include "progression/events/summer/SummerEventMinigameUI.h"
 
 #include "core/SoundManager.h"
-#include "core/Utils.h"
+#include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
 #include "progression/events/PeriodicEventManager.h"

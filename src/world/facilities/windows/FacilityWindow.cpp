@@ -1,9 +1,9 @@
 #include "world/facilities/windows/FacilityWindow.h"
 
 #include "core/ResourceManager.h"
+#include "core/util/Countdown.h"
 #include "data/PlayerDataManager.h"
 #include "ui/kit/Diorama.h"
-#include "world/Countdown.h"
 #include "world/facilities/FacilityTimer.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/AnimatedEntity.h"
+#include "world/characters/AnimatedEntity.h"
 
 // The animated base of the staff dogs. A dog trots from the moment it is initialised, and never tires of a stroll.
 class DogEntity : public AnimatedEntity {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/PropModel.h"
+#include "world/props/PropModel.h"
 
 // Builds a prop for every decoration of the world plan, as children of its node named "prop_ID". It refreshes them all
 // when the world is ready, and one whenever UPDATE_PROPS names it.

@@ -1,4 +1,4 @@
-#include "core/TweenEx.h"
+#include "core/util/TweenEx.h"
 
 #include "engine/base/Saturate.h"
 

@@ -1,4 +1,4 @@
-#include "world/Entity.h"
+#include "world/characters/Entity.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "world/facilities/PropMarker.h"
+#include "world/props/PropMarker.h"
 
 #include "ui/kit/Kit.h"
-#include "world/PropModel.h"
+#include "world/props/PropModel.h"
 
 namespace {
 

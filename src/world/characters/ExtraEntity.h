@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/AnimatedEntity.h"
+#include "world/characters/AnimatedEntity.h"
 
 // The animated base of the special guests. The guest's behaviour sets its state and says for how long it strolls.
 class ExtraEntity : public AnimatedEntity {

@@ -1,12 +1,12 @@
-#include "world/PropController.h"
+#include "world/props/PropController.h"
 
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
 #include "minigames/hosts/MiniGameHost.h"
 #include "progression/tutorial/TutorialButton.h"
-#include "world/WaterPoolAnimation.h"
 #include "world/garden/BrokenProp.h"
 #include "world/garden/Flower.h"
+#include "world/props/WaterPoolAnimation.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "world/PropModel.h"
+#include "world/props/PropModel.h"
 
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "data/PlayerDataManager.h"
 #include "ui/popup/PopupManager.h"
 #include "world/EntityBound.h"
-#include "world/PurchaseEffect.h"
 #include "world/WorldCamera.h"
+#include "world/props/PurchaseEffect.h"
 
 namespace {
 

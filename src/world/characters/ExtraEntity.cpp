@@ -1,4 +1,4 @@
-#include "world/ExtraEntity.h"
+#include "world/characters/ExtraEntity.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "world/AnimatedEntity.h"
+#include "world/characters/AnimatedEntity.h"
 
 #include "core/GameConfiguration.h"
 #include "core/GameEventManager.h"

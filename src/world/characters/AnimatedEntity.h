@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ResourceManager.h"
-#include "world/Entity.h"
+#include "world/characters/Entity.h"
 
 // A character drawn as short loops cut from one sheet of sprites, which follows the skin that the player has chosen.
 // A subclass names the sheet and says which of its sprites the present state loops through.

@@ -1,4 +1,4 @@
-#include "world/TapBubble.h"
+#include "world/characters/TapBubble.h"
 
 #include "ui/kit/Kit.h"
 

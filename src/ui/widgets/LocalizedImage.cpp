@@ -1,4 +1,4 @@
-#include "core/LocalizedImage.h"
+#include "ui/widgets/LocalizedImage.h"
 
 #include "core/Prelude.h"
 

@@ -1,6 +1,6 @@
-#include "world/WaterPoolAnimation.h"
+#include "world/props/WaterPoolAnimation.h"
 
-#include "world/PropModel.h"
+#include "world/props/PropModel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "world/PurchaseEffect.h"
+#include "world/props/PurchaseEffect.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "world/Table.h"
+#include "world/props/Table.h"
 
 #include "data/PlayerDataManager.h"
 #include "world/WorldPlan.h"

@@ -1,4 +1,4 @@
-#include "world/DogEntity.h"
+#include "world/characters/DogEntity.h"
 
 namespace {
 
