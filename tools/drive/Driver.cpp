@@ -28,7 +28,8 @@ double ResidentMegabytes() {
 
 Driver::Driver(const Options& options)
     : clockMs_(static_cast<double>(options.now.UnixMilliseconds())),
-      afterFrame_(options.afterFrame ? options.afterFrame : Http::WaitUntilIdle) {
+      afterFrame_(options.afterFrame ? options.afterFrame : Http::WaitUntilIdle),
+      frame_(options.frame) {
   Random::Seed(options.seed);
   Screen::Resize(options.width, options.height);
   application_.emplace(options.game);
@@ -53,7 +54,7 @@ void Driver::Step() {
   if (Loop::Quitting()) return;
   clockMs_ += kFrameSeconds * 1000;
   const auto start = std::chrono::steady_clock::now();
-  Loop::Step(kFrameSeconds);
+  frame_ ? frame_(kFrameSeconds) : Loop::Step(kFrameSeconds);
   logicMs_.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
   afterFrame_();
 }

@@ -34,6 +34,8 @@ class Driver {
     // Runs after each frame, in place of waiting for the requests under way.
     std::function<void()> afterFrame;
     Application::SceneLoader scene = LoadSplashScene;
+    // Runs each frame of that many seconds in place of the plain step, for a tool that draws or times them.
+    std::function<void(double)> frame;
   };
 
   struct Stats {
@@ -103,6 +105,7 @@ class Driver {
   std::atomic<double> clockMs_;
   std::function<void()> afterFrame_;
   std::optional<Application> application_;
+  std::function<void(double)> frame_;
   std::vector<float> logicMs_;
   std::vector<std::string> openedLinks_;
 };

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/GpuProbe.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -44,7 +45,12 @@ Texture::Texture(int width, int height, const void* pixels)
   SDL_Texture* texture =
       SDL_CreateTexture(TheRenderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) Fail("cannot make a texture");
-  handle_.reset(texture, SDL_DestroyTexture);
+  const size_t bytes = size_t{4} * width * height;
+  GpuProbe::peakTextureBytes = std::max(GpuProbe::peakTextureBytes, GpuProbe::textureBytes += bytes);
+  handle_.reset(texture, [bytes](SDL_Texture* unused) {
+    SDL_DestroyTexture(unused);
+    GpuProbe::textureBytes -= bytes;
+  });
   if (SDL_SetTextureBlendMode(texture, Premultiplied()) != 0) Fail("the graphics driver cannot blend");
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
@@ -67,6 +73,7 @@ void Clear(Color color) {
 
 void Draw(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) {
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+  if (GpuProbe::onDraw) GpuProbe::onDraw(texture, vertices, indices);
   SDL_RenderGeometry(TheRenderer(), texture.handle(), reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }

@@ -22,6 +22,12 @@ void PopupManager::Awake() {
 
 void PopupManager::Initialize() { backBlocking->SetActive(false); }
 
+std::vector<Popup::Type> PopupManager::Types() {
+  std::vector<Popup::Type> types;
+  for (const auto& [type, popupTemplate] : Instance().popupTemplates) types.push_back(type);
+  return types;
+}
+
 Popup* PopupManager::FindCreated(Popup::Type type) {
   const auto found = Instance().popupDic.find(type);
   return found == Instance().popupDic.end() ? nullptr : found->second;

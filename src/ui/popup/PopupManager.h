@@ -13,6 +13,8 @@ class PopupManager final : public MonoSingleton<PopupManager> {
   }
 
   void Initialize();
+  // Those that have a window.
+  static std::vector<Popup::Type> Types();
 
   // The one window of a type, to be filled before it is opened. None for a type that has no window.
   static Popup* GetPopup(Popup::Type type);

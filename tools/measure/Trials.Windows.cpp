@@ -1,0 +1,32 @@
+#include "measure/BusyGame.h"
+#include "measure/Gauges.h"
+#include "measure/Trials.h"
+#include "measure/WindowTour.h"
+
+namespace {
+
+// Until a window has popped in.
+constexpr int kOpeningFrames = 18;
+
+}  // namespace
+
+void Trials::Windows(const Setup& setup, Report& report) {
+  BusyGame game(setup.game);
+  game.Draw(kOpeningFrames);
+  Report::Heading(fmt::format("The first opening of each of the {} windows, over that hall", WindowTour::Windows().size()));
+  std::vector<double> longestMs;
+  int mostDrawCalls = 0;
+  for (const Popup::Type window : WindowTour::Windows()) {
+    const BusyGame::Frames frames = game.Draw(kOpeningFrames, [window] { WindowTour::Open(window); });
+    if (setup.verbose || frames.LongestMs() > kLongestFrameMs || frames.mostDrawCalls > kMostDrawCallsWithWindow) {
+      Report::Note(fmt::format("  {} ({} draw calls)", Popup::NameOf(window), frames.mostDrawCalls), frames.LongestMs(),
+                   "ms cpu");
+    }
+    longestMs.push_back(frames.LongestMs());
+    mostDrawCalls = std::max(mostDrawCalls, frames.mostDrawCalls);
+    game.Draw(1, WindowTour::CloseAll);
+  }
+  Report::Note("longest frame of the median window", Percentile(longestMs, 50), "ms cpu");
+  report.AtMost("longest frame of any window", std::ranges::max(longestMs), kLongestFrameMs, "ms cpu");
+  report.AtMost("draw calls, most", mostDrawCalls, kMostDrawCallsWithWindow);
+}

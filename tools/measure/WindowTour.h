@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/popup/Popup.h"
+
+// Opens the game's windows without the taps that lead to them.
+namespace WindowTour {
+
+std::vector<Popup::Type> Windows();
+// Fills it first if its opener would.
+void Open(Popup::Type window);
+void CloseAll();
+
+}  // namespace WindowTour
