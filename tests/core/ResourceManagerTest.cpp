@@ -6,7 +6,7 @@
 
 using namespace ResourceManager;
 
-TEST(ResourceManager, ASkinDressesOnlyThoseItCoversAndLoadsNoPage) {
+TEST(ResourceManager, ASkinDressesOnlyThoseItCoversAndLoadsNoPixels) {
   LoadNewPlayer();
   EXPECT_EQ(GetCurrentCatSprite(6)[2].Name(), "cat06_02");
   Player().SetSkin(eSkinType::Cat, 3);
@@ -14,7 +14,7 @@ TEST(ResourceManager, ASkinDressesOnlyThoseItCoversAndLoadsNoPage) {
   EXPECT_EQ(GetCurrentCatSprite(6)[2].Name(), "skin01_03_cat06_02");
   EXPECT_EQ(GetCurrentCatSprite(5)[2].Name(), "cat05_02") << "a cat of another skin type";
   EXPECT_EQ(GetCurrentDogSprite(2)[0].Name(), "dog02_00") << "a skin without pictures";
-  EXPECT_EQ(Sprite::LoadedBytes(), 0u);
+  EXPECT_EQ(Gpu::PeakTextureBytes(), 0u);
 }
 
 TEST(ResourceManager, EveryRowHasItsPictureAndStrangersHaveNone) {

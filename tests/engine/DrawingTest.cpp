@@ -10,7 +10,7 @@ namespace {
 
 constexpr uint32_t kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff, kBlack = 0;
 
-// Fills a rectangle from a texture that it may share with others, as sprites share a page.
+// Fills a rectangle from a texture that it may share with others.
 class Patch final : public Renderer {
  public:
   Patch(const Texture& texture, uint32_t rgb, Rect area) : texture_(texture), area_(area) { color = Color::Hex(rgb); }
@@ -109,6 +109,24 @@ TEST_F(Drawing, ALabelIsPrintedAgainWhenItChanges) {
   EXPECT_EQ(PixelAt({}), kBlue);
   label.SetText("");
   EXPECT_EQ(PixelAt({}), kBlack);
+}
+
+TEST_F(Drawing, PicturesAndLabelsComeBackAfterOthersPushedThemOffTheSheet) {
+  canvas.AddChild<Text>("label", "Miaow", Text::Style{.size = 120});
+  View().Size(300, 300).Offset({0, 300}).Into(canvas).node().Add<Image>("cat01_00");
+  Stage::Draw();
+  const Bitmap before = Gpu::ReadPixels();
+  const size_t textureBytes = Gpu::PeakTextureBytes();
+
+  for (const Sprite skin : Sprite::AllWithPrefix("skin")) {
+    skin.Load();
+    CachedBitmap::EndFrame();
+  }
+  Stage::Draw();
+  // From another place on the sheet, a pixel may be rounded the other way.
+  const auto alike = [](int a, int b) { return std::abs((a >> 8 & 0xff) - (b >> 8 & 0xff)) <= 2; };
+  EXPECT_TRUE(std::ranges::equal(before.pixels, Gpu::ReadPixels().pixels, alike));
+  EXPECT_EQ(Gpu::PeakTextureBytes(), textureBytes);
 }
 
 }  // namespace

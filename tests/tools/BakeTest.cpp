@@ -13,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
+constexpr int kBorder = 1;
 constexpr uint32_t kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff;
 
 // Runs the real baker on drawings in a folder of its own.
@@ -57,10 +58,11 @@ class BakeTest : public testing::Test {
   // Counted from the sprite's pivot.
   uint32_t Pixel(const std::string& name, int x, int y) {
     const auto row = Sprite(name);
-    x += row.Int("x") + row.Int("pivotX");
-    y += row.Int("y") + row.Int("pivotY");
+    x += kBorder + row.Int("pivotX");
+    y += kBorder + row.Int("pivotY");
     uint32_t pixel = 0;
-    Read("out/" + row["page"]).copy(reinterpret_cast<char*>(&pixel), 4, 4 * (y * row.Int("pageWidth") + x));
+    const int offset = row.Int("offset") + y * (row.Int("w") + 2 * kBorder) + x;
+    Read("out/" + row["file"]).copy(reinterpret_cast<char*>(&pixel), 4, 4 * offset);
     return pixel;
   }
 
@@ -94,7 +96,7 @@ TEST_F(BakeTest, DressesARigAndKeepsOneFrameForEachRow) {
   EXPECT_EQ(Pixel("tom_01", 12, 2), kBlue);
   EXPECT_EQ(Pixel("capped_01", 5, 5), kRed);
   EXPECT_EQ(Pixel("capped_01", 2, -2), kGreen);
-  EXPECT_EQ(Sprite("capped_01")["page"], "skins-cap/0.argb");
+  EXPECT_EQ(Sprite("capped_01")["file"], "skins-cap/pixels.argb");
 }
 
 TEST_F(BakeTest, BakesOnlyWhatChangedAndEndsLikeAFreshBake) {
@@ -108,7 +110,7 @@ TEST_F(BakeTest, BakesOnlyWhatChangedAndEndsLikeAFreshBake) {
   EXPECT_THAT(Read("log"), HasSubstr("1 of 2"));
   EXPECT_FALSE(fs::exists(folder / "out/removed"));
   ASSERT_TRUE(Bake("fresh"));
-  for (const std::string file : {"/index.tsv", "/kept/0.argb", "/changed/0.argb"}) {
+  for (const std::string file : {"/index.tsv", "/kept/pixels.argb", "/changed/pixels.argb"}) {
     EXPECT_EQ(Read("out" + file), Read("fresh" + file)) << file;
   }
 }

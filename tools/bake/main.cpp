@@ -1,4 +1,4 @@
-// Bakes the SVG drawings of content/art into the pages and the index that the game loads. See content/art/README.md.
+// Bakes the SVG drawings of content/art into the pixels and the index that the game loads. See content/art/README.md.
 
 #include <fmt/format.h>
 
@@ -17,7 +17,7 @@
 namespace bake {
 namespace {
 
-// The files that an atlas keeps beside its pages.
+// The files that an atlas keeps beside its pixels.
 constexpr const char* kRowsFile = "rows";
 constexpr const char* kFingerprintFile = "fingerprint";
 
@@ -118,7 +118,7 @@ struct Baker {
   void Write(Atlas& atlas) const {
     Remove(atlas.name);
     fs::create_directory(output / atlas.name);
-    WriteFile(output / atlas.name / kRowsFile, atlas.WritePages(output));
+    WriteFile(output / atlas.name / kRowsFile, atlas.WritePixels(output));
     WriteContactSheets(atlas, sheets);
     // Last, so that an interrupted bake is done again.
     WriteFile(output / atlas.name / kFingerprintFile, Fingerprint(atlas));

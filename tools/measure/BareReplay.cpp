@@ -2,17 +2,15 @@
 
 #include <SDL.h>
 
-#include "engine/render/GpuProbe.h"
-
 using namespace engine;
 
 BareReplay::BareReplay() {
-  GpuProbe::onDraw = [this](const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+  Gpu::onDraw = [this](const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     calls_.push_back({texture, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
   };
 }
 
-BareReplay::~BareReplay() { GpuProbe::onDraw = nullptr; }
+BareReplay::~BareReplay() { Gpu::onDraw = nullptr; }
 
 void BareReplay::Draw() const {
   SDL_Renderer* renderer = SDL_GetRenderer(SDL_GL_GetCurrentWindow());

@@ -4,6 +4,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
 #include "data/PlayerDataManager.h"
+#include "data/spec/SpecDataManager.h"
 #include "drive/SavedGame.h"
 #include "engine/render/Stage.h"
 #include "measure/Gauges.h"
@@ -21,6 +22,12 @@ constexpr double kSecondsToFill = 40;
 // The title is drawn only now and then, which is enough to load what it shows.
 constexpr int kFramesBetweenLooks = 30;
 
+// A cat that the player has not met would open a window.
+void FurnishedAndKnown(PlayerData& player) {
+  SavedGame::Furnished(player);
+  for (const CustomerSpecData& row : SpecDataManager::GetCustomerSpecDatas()) player.AddCollection(row.id);
+}
+
 int CatCount() {
   const WatingSystem& cats = *GameMain::Instance().watingSystem;
   return static_cast<int>(cats.waitingCustomerList.size() + cats.inClassCustomerList.size());
@@ -30,7 +37,7 @@ int CatCount() {
 
 BusyGame::BusyGame(Driver::Options options) {
   options.game.profile = profile_.path();
-  options.prepare = [] { SavedGame::Install(SavedGame::Furnished); };
+  options.prepare = [] { SavedGame::Install(FurnishedAndKnown); };
   options.frame = [this](double seconds) { RunFrame(seconds); };
   driver_.emplace(options);
   while (!GameMain::initialized) {

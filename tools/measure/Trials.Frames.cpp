@@ -1,8 +1,8 @@
+#include "measure/Trials.h"
 #include "core/GameMain.h"
 #include "measure/BareReplay.h"
 #include "measure/BusyGame.h"
 #include "measure/Gauges.h"
-#include "measure/Trials.h"
 #include "ui/popup/PopupManager.h"
 
 namespace Trials {
@@ -42,6 +42,7 @@ void TimeSaves(BusyGame& game, Report& report) {
 }
 
 void TimeScene(BusyGame& game, int mostDrawCalls, Report& report) {
+  const std::vector<Popup*> windows = PopupManager::Opened();
   game.Draw(kSettlingFrames);
   const BusyGame::Frames frames = game.Draw(kTimedFrames);
   Report::Note("logic, layout and batching, median", Percentile(frames.workMs, 50), "ms cpu");
@@ -50,6 +51,7 @@ void TimeScene(BusyGame& game, int mostDrawCalls, Report& report) {
   report.AtMost("draw calls, most", frames.mostDrawCalls, mostDrawCalls);
   CompareWithBareSdl(game, report);
   TimeSaves(game, report);
+  if (PopupManager::Opened() != windows) throw std::runtime_error("another window got in the way");
 
   const Stopwatch watch;
   game.Skip(kUndrawnSeconds);

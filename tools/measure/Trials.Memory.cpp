@@ -1,11 +1,10 @@
+#include "measure/Trials.h"
 #include "core/GameEventManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/SpecDataManager.h"
-#include "engine/render/GpuProbe.h"
 #include "measure/BusyGame.h"
 #include "measure/Gauges.h"
 #include "measure/Program.h"
-#include "measure/Trials.h"
 #include "measure/WindowTour.h"
 #include "ui/popup/PopupManager.h"
 #include "world/WorldCamera.h"
@@ -111,7 +110,7 @@ void Memory(const Setup& setup, Report& report) {
   browser.VisitPlaces();
   report.AtMost("over that, most, through every place, window, event and skin", browser.peakMegabytes - bare,
                 kMostMegabytesOverBare, "MB");
-  report.AtMost("textures, most at a time", static_cast<double>(GpuProbe::peakTextureBytes) / kMegabyte,
+  report.AtMost("textures, most at a time", static_cast<double>(Gpu::PeakTextureBytes()) / kMegabyte,
                 kMostMegabytesOfTextures, "MB");
 }
 

@@ -1,6 +1,6 @@
+#include "measure/Trials.h"
 #include "measure/Gauges.h"
 #include "measure/Program.h"
-#include "measure/Trials.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

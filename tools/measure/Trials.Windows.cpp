@@ -1,6 +1,6 @@
+#include "measure/Trials.h"
 #include "measure/BusyGame.h"
 #include "measure/Gauges.h"
-#include "measure/Trials.h"
 #include "measure/WindowTour.h"
 
 namespace {
@@ -13,7 +13,8 @@ constexpr int kOpeningFrames = 18;
 void Trials::Windows(const Setup& setup, Report& report) {
   BusyGame game(setup.game);
   game.Draw(kOpeningFrames);
-  Report::Heading(fmt::format("The first opening of each of the {} windows, over that hall", WindowTour::Windows().size()));
+  Report::Heading(
+      fmt::format("The first opening of each of the {} windows, over that hall", WindowTour::Windows().size()));
   std::vector<double> longestMs;
   int mostDrawCalls = 0;
   for (const Popup::Type window : WindowTour::Windows()) {

@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
 #ifndef __OPTIMIZE__
   fmt::print("This build is not optimised: its times mean little.\n");
 #endif
-  fmt::print("At {}x{}. \"cpu\" is processor time of the frame thread, \"wall\" is time that passed.\n", setup.game.width,
-             setup.game.height);
+  fmt::print("At {}x{}. \"cpu\" is processor time of the frame thread, \"wall\" is time that passed.\n",
+             setup.game.width, setup.game.height);
   Outcome worst = kMet;
   for (const std::string& name : names) worst = std::max(worst, RunInOwnProcess(kTrials.at(name), setup));
   constexpr std::array kVerdicts{"Every target is met.", "A target is missed.", "A trial did not finish."};

@@ -4,34 +4,22 @@
 
 namespace engine {
 
-bool Batcher::Batch::Covers(const Rect& rect) const {
-  return bounds.Overlaps(rect) &&
-         std::ranges::any_of(polygons, [&](const Rect& other) { return other.Overlaps(rect); });
-}
-
-Batcher::Batch& Batcher::BatchFor(const Texture& texture, const Rect& bounds) {
-  for (size_t i = used_; i-- > 0;) {
-    if (batches_[i].texture == &texture) return batches_[i];
-    if (batches_[i].Covers(bounds)) break;
-  }
+Batcher::Batch& Batcher::BatchFor(const Texture& texture) {
+  if (used_ > 0 && batches_[used_ - 1].texture == &texture) return batches_[used_ - 1];
   if (used_ == batches_.size()) batches_.emplace_back();
   Batch& batch = batches_[used_++];
   batch.texture = &texture;
-  batch.bounds = bounds;
-  batch.polygons.clear();
   batch.vertices.clear();
   batch.indices.clear();
   return batch;
 }
 
-void Batcher::Add(const Texture& texture, std::span<const Vertex> polygon, const Rect& bounds) {
-  Batch& batch = BatchFor(texture, bounds);
-  batch.bounds = batch.bounds.Union(bounds);
-  batch.polygons.push_back(bounds);
+void Batcher::Add(const Texture& texture, std::span<const Vertex> polygon) {
+  Batch& batch = BatchFor(texture);
   const int first = static_cast<int>(batch.vertices.size());
   batch.vertices.insert(batch.vertices.end(), polygon.begin(), polygon.end());
   for (int i = 2; i < static_cast<int>(polygon.size()); ++i) {
-    batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
+    for (const int corner : {0, i - 1, i}) batch.indices.push_back(first + corner);
   }
 }
 

@@ -7,27 +7,22 @@
 
 namespace engine {
 
-// Gathers a frame's polygons into as few draw calls as it can. A polygon joins an earlier batch of its texture when
-// nothing gathered since then lies under it, which leaves the picture the same.
+// Gathers a frame's polygons into draw calls, one for each run of polygons that share a texture.
 class Batcher {
  public:
-  // A convex polygon in window pixels, and the rectangle around it.
-  void Add(const Texture& texture, std::span<const Vertex> polygon, const Rect& bounds);
+  // A convex polygon in window pixels.
+  void Add(const Texture& texture, std::span<const Vertex> polygon);
   // Draws what was gathered and returns the number of draw calls.
   int Flush();
 
  private:
   struct Batch {
     const Texture* texture = nullptr;
-    Rect bounds;
-    std::vector<Rect> polygons;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
-
-    bool Covers(const Rect& rect) const;
   };
 
-  Batch& BatchFor(const Texture& texture, const Rect& bounds);
+  Batch& BatchFor(const Texture& texture);
 
   // Kept from frame to frame for their memory; only the first `used_` count.
   std::vector<Batch> batches_;

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/render/GpuProbe.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -13,6 +12,8 @@ namespace {
 
 SDL_Renderer* renderer = nullptr;
 bool offscreen = false;
+size_t textureBytes = 0;
+size_t peakTextureBytes = 0;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -46,14 +47,19 @@ Texture::Texture(int width, int height, const void* pixels)
       SDL_CreateTexture(TheRenderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) Fail("cannot make a texture");
   const size_t bytes = size_t{4} * width * height;
-  GpuProbe::peakTextureBytes = std::max(GpuProbe::peakTextureBytes, GpuProbe::textureBytes += bytes);
+  peakTextureBytes = std::max(peakTextureBytes, textureBytes += bytes);
   handle_.reset(texture, [bytes](SDL_Texture* unused) {
     SDL_DestroyTexture(unused);
-    GpuProbe::textureBytes -= bytes;
+    textureBytes -= bytes;
   });
   if (SDL_SetTextureBlendMode(texture, Premultiplied()) != 0) Fail("the graphics driver cannot blend");
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
+  if (pixels) SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
+}
+
+void Texture::Write(int x, int y, const Bitmap& bitmap) {
+  const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+  SDL_UpdateTexture(handle(), &area, bitmap.pixels.data(), bitmap.width * 4);
 }
 
 namespace Gpu {
@@ -73,7 +79,7 @@ void Clear(Color color) {
 
 void Draw(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) {
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-  if (GpuProbe::onDraw) GpuProbe::onDraw(texture, vertices, indices);
+  if (onDraw) onDraw(texture, vertices, indices);
   SDL_RenderGeometry(TheRenderer(), texture.handle(), reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }
@@ -95,6 +101,8 @@ Bitmap ReadPixels() {
   }
   return bitmap;
 }
+
+size_t PeakTextureBytes() { return peakTextureBytes; }
 
 }  // namespace Gpu
 }  // namespace engine

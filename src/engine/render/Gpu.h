@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -22,8 +23,11 @@ struct Bitmap {
 // A bitmap on the graphics card.
 class Texture {
  public:
-  Texture(int width, int height, const void* pixels);
-  explicit Texture(const Bitmap& bitmap) : Texture(bitmap.width, bitmap.height, bitmap.pixels.data()) {}
+  // Without pixels it holds anything until it is written to.
+  Texture(int width, int height, const void* pixels = nullptr);
+
+  // Puts the bitmap's top left corner on that pixel.
+  void Write(int x, int y, const Bitmap& bitmap);
 
   Vec2 size() const { return size_; }
   SDL_Texture* handle() const { return handle_.get(); }
@@ -31,6 +35,12 @@ class Texture {
  private:
   std::shared_ptr<SDL_Texture> handle_;
   Vec2 size_;
+};
+
+// Where a picture lies in a texture; uv.min belongs to its lower left corner.
+struct TextureRegion {
+  const Texture* texture;
+  Rect uv;
 };
 
 struct Vertex {
@@ -50,6 +60,10 @@ void Clear(Color color);
 void Draw(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices);
 void Present();
 Bitmap ReadPixels();
+
+// For measuring: the most that the textures have taken at a time, and a listener to every draw call.
+size_t PeakTextureBytes();
+inline std::function<void(const Texture&, std::span<const Vertex>, std::span<const int>)> onDraw;
 
 }  // namespace Gpu
 }  // namespace engine

@@ -50,9 +50,9 @@ Rect Fit(Vec2 size, const Rect& rect) {
 }  // namespace
 
 void Painter::Picture(Sprite sprite, const Rect& rect, Color color, DrawMode mode, bool grayScale) const {
-  // Asked before the page is loaded, so that what lies off screen costs no memory.
+  // Asked before it is loaded, so that what lies off screen costs no memory.
   if (!sprite || rect.Empty() || color.a <= 0 || !Shows(rect)) return;
-  const Sprite::Region region = sprite.Load(grayScale);
+  const TextureRegion region = sprite.Load(grayScale);
   switch (mode) {
     case DrawMode::Simple: return Quad(region, Fit(sprite.Size(), rect), color);
     case DrawMode::Stretched: return Quad(region, rect, color);
@@ -61,7 +61,7 @@ void Painter::Picture(Sprite sprite, const Rect& rect, Color color, DrawMode mod
   }
 }
 
-void Painter::Slices(const Sprite::Region& region, Sprite sprite, const Rect& rect, Color color) const {
+void Painter::Slices(const TextureRegion& region, Sprite sprite, const Rect& rect, Color color) const {
   const Insets border = sprite.Border();
   const Vec2 total = border.Total();
   float factor = artUnit_;
@@ -82,7 +82,7 @@ void Painter::Slices(const Sprite::Region& region, Sprite sprite, const Rect& re
   }
 }
 
-void Painter::Tiles(const Sprite::Region& region, Vec2 tile, const Rect& rect, Color color) const {
+void Painter::Tiles(const TextureRegion& region, Vec2 tile, const Rect& rect, Color color) const {
   const Rect shown = rect.Intersection(toWindow_.Inverse().Bounds(clip_));
   const float firstLeft = rect.min.x + std::floor((shown.min.x - rect.min.x) / tile.x) * tile.x;
   const float firstTop = rect.max.y - std::floor((rect.max.y - shown.max.y) / tile.y) * tile.y;
@@ -108,13 +108,12 @@ void Painter::Sector(Sprite sprite, const Rect& rect, Color color, float fractio
   }
 }
 
-void Painter::Quad(const Sprite::Region& region, const Rect& rect, Color color) const {
+void Painter::Quad(const TextureRegion& region, const Rect& rect, Color color) const {
   static constexpr std::array<Vec2, 4> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
   if (!rect.Empty()) Polygon(region, rect, kCorners, color);
 }
 
-void Painter::Polygon(const Sprite::Region& region, const Rect& rect, std::span<const Vec2> corners,
-                      Color color) const {
+void Painter::Polygon(const TextureRegion& region, const Rect& rect, std::span<const Vec2> corners, Color color) const {
   const Rect bounds = toWindow_.Bounds(rect);
   if (!bounds.Overlaps(clip_)) return;
 
@@ -131,7 +130,7 @@ void Painter::Polygon(const Sprite::Region& region, const Rect& rect, std::span<
     outline.Add(vertex);
   }
   if (!clip_.Contains(bounds.min) || !clip_.Contains(bounds.max)) outline = ClipTo(outline, clip_);
-  batcher_.Add(*region.texture, std::span(outline.corners).first(outline.count), bounds.Intersection(clip_));
+  batcher_.Add(*region.texture, std::span(outline.corners).first(outline.count));
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/render/Gpu.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -38,13 +39,13 @@ class Painter {
                bool grayScale = false) const;
   // The part of a picture that a clock's hand sweeps from the top in that fraction of a turn.
   void Sector(Sprite sprite, const Rect& rect, Color color, float fraction) const;
-  void Quad(const Sprite::Region& region, const Rect& rect, Color color) const;
+  void Quad(const TextureRegion& region, const Rect& rect, Color color) const;
 
  private:
-  void Slices(const Sprite::Region& region, Sprite sprite, const Rect& rect, Color color) const;
-  void Tiles(const Sprite::Region& region, Vec2 tile, const Rect& rect, Color color) const;
+  void Slices(const TextureRegion& region, Sprite sprite, const Rect& rect, Color color) const;
+  void Tiles(const TextureRegion& region, Vec2 tile, const Rect& rect, Color color) const;
   // The corners are fractions of the rectangle, and of the region.
-  void Polygon(const Sprite::Region& region, const Rect& rect, std::span<const Vec2> corners, Color color) const;
+  void Polygon(const TextureRegion& region, const Rect& rect, std::span<const Vec2> corners, Color color) const;
 
   Batcher& batcher_;
   Affine toWindow_;

@@ -1,68 +1,48 @@
 #include "engine/render/Sprite.h"
 
-#include <algorithm>
 #include <fstream>
 #include <map>
-#include <optional>
 
 #include "engine/base/Assets.h"
 #include "engine/base/Table.h"
-#include "engine/render/Gpu.h"
+#include "engine/render/CachedBitmap.h"
 
 namespace engine {
-namespace {
-
-// Leaves room for the labels within 100 MB of textures.
-constexpr size_t kPageBudget = 88'000'000;
-
-struct Page {
-  std::string file;
-  int width = 0;
-  int height = 0;
-  std::optional<Texture> texture;
-  uint64_t lastDrawn = 0;
-
-  size_t Bytes() const { return texture ? size_t{4} * width * height : 0; }
-
-  Bitmap ReadRows(int first, int count) const {
-    Bitmap rows{width, count, std::vector<uint32_t>(static_cast<size_t>(width) * count)};
-    std::ifstream input(Assets::Path("art/" + file), std::ios::binary);
-    input.seekg(std::streamoff{4} * width * first);
-    input.read(reinterpret_cast<char*>(rows.pixels.data()), std::streamsize{4} * width * count);
-    if (!input) throw std::runtime_error("missing asset " + Assets::Path("art/" + file).string());
-    return rows;
-  }
-};
-
-uint64_t drawnFrames = 1;
-
-}  // namespace
 
 struct Sprite::Data {
   std::string_view name;
-  Page* page;
-  int x, y, width, height;
+  std::string file;
+  // In pixels, from the start of the file.
+  int offset;
+  int width, height;
   Rect bounds;
-  Rect uv;
   Insets border;
-  mutable std::optional<Texture> gray;
+  mutable CachedBitmap colored;
+  mutable CachedBitmap gray;
 
-  Bitmap GrayCopy() const {
-    const Bitmap rows = page->ReadRows(y, height);
-    Bitmap copy{width, height, {}};
-    for (int i = 0; i < width * height; ++i) {
-      const uint32_t pixel = rows.pixels[i / width * rows.width + x + i % width];
-      const uint32_t luma = (77 * (pixel >> 16 & 0xff) + 150 * (pixel >> 8 & 0xff) + 29 * (pixel & 0xff)) >> 8;
-      copy.pixels.push_back((pixel & 0xff000000) | luma * 0x010101);
-    }
-    return copy;
+  Bitmap Read() const {
+    Bitmap bitmap{width + 2 * CachedBitmap::kBorder, height + 2 * CachedBitmap::kBorder, {}};
+    bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
+    const std::filesystem::path path = Assets::Path("art/" + file);
+    std::ifstream input(path, std::ios::binary);
+    input.seekg(std::streamoff{4} * offset);
+    input.read(reinterpret_cast<char*>(bitmap.pixels.data()), 4 * std::ssize(bitmap.pixels));
+    if (!input) throw std::runtime_error("missing asset " + path.string());
+    return bitmap;
   }
 };
 
 namespace {
 
+Bitmap Grayed(Bitmap bitmap) {
+  for (uint32_t& pixel : bitmap.pixels) {
+    const uint32_t luma = (77 * (pixel >> 16 & 0xff) + 150 * (pixel >> 8 & 0xff) + 29 * (pixel & 0xff)) >> 8;
+    pixel = (pixel & 0xff000000) | luma * 0x010101;
+  }
+  return bitmap;
+}
+
 struct Index {
-  std::map<std::string, Page> pages;
   std::map<std::string, Sprite::Data, std::less<>> sprites;
 
   Index() {
@@ -70,15 +50,14 @@ struct Index {
   }
 
   void Add(const Table::Row& row) {
-    Page& page = pages[row["page"]];
-    page = {row["page"], row.Int("pageWidth"), row.Int("pageHeight")};
     auto& [name, data] = *sprites.try_emplace(row["name"]).first;
-    data = {name, &page, row.Int("x"), row.Int("y"), row.Int("w"), row.Int("h")};
+    data.name = name;
+    data.file = row["file"];
+    data.offset = row.Int("offset");
+    data.width = row.Int("w");
+    data.height = row.Int("h");
 
-    const Vec2 topLeft{row.Float("x"), row.Float("y")};
     const Vec2 size{row.Float("w"), row.Float("h")};
-    const Vec2 perPixel{1 / row.Float("pageWidth"), 1 / row.Float("pageHeight")};
-    data.uv = {(topLeft + Vec2{0, size.y}) * perPixel, (topLeft + Vec2{size.x, 0}) * perPixel};
     const Vec2 lowerLeft{-row.Float("pivotX"), row.Float("pivotY") - size.y};
     data.bounds = {lowerLeft / row.Float("density"), (lowerLeft + size) / row.Float("density")};
     data.border = {row.Float("left"), row.Float("top"), row.Float("right"), row.Float("bottom")};
@@ -117,33 +96,10 @@ std::string_view Sprite::Name() const { return data_ ? data_->name : ""; }
 Rect Sprite::Bounds() const { return data_ ? data_->bounds : Rect{}; }
 Insets Sprite::Border() const { return data_ ? data_->border : Insets{}; }
 
-Sprite::Region Sprite::Load(bool grayScale) const {
-  if (grayScale) {
-    if (!data_->gray) data_->gray.emplace(data_->GrayCopy());
-    return {&*data_->gray, {{0, 1}, {1, 0}}};
-  }
-  Page& page = *data_->page;
-  if (!page.texture) page.texture.emplace(page.ReadRows(0, page.height));
-  page.lastDrawn = drawnFrames;
-  return {&*page.texture, data_->uv};
-}
-
-size_t Sprite::LoadedBytes() {
-  size_t bytes = 0;
-  for (const auto& [file, page] : TheIndex().pages) bytes += page.Bytes();
-  return bytes;
-}
-
-void Sprite::TrimPages() {
-  while (LoadedBytes() > kPageBudget) {
-    Page* oldest = nullptr;
-    for (auto& [file, page] : TheIndex().pages) {
-      if (page.texture && page.lastDrawn < (oldest ? oldest->lastDrawn : drawnFrames)) oldest = &page;
-    }
-    if (!oldest) break;
-    oldest->texture.reset();
-  }
-  ++drawnFrames;
+TextureRegion Sprite::Load(bool grayScale) const {
+  CachedBitmap& cached = grayScale ? data_->gray : data_->colored;
+  if (!cached.Loaded()) cached.Load(grayScale ? Grayed(data_->Read()) : data_->Read());
+  return cached.Use();
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,17 +8,11 @@
 
 namespace engine {
 
-class Texture;
+struct TextureRegion;
 
-// A baked picture, or none. It is a small value; its page is loaded when it is first drawn.
+// A baked picture, or none. It is a small value; its pixels are loaded when it is drawn.
 class Sprite {
  public:
-  // Where the picture lies in a texture; uv.min belongs to its lower left corner.
-  struct Region {
-    const Texture* texture;
-    Rect uv;
-  };
-
   Sprite() = default;
   // Throws std::runtime_error when no picture has that name.
   Sprite(std::string_view name);
@@ -40,10 +33,8 @@ class Sprite {
   Vec2 Size() const { return Bounds().Size(); }
   Insets Border() const;
 
-  Region Load(bool grayScale = false) const;
-  // Unloads the pages that were drawn longest ago while too many are loaded. Called between frames.
-  static void TrimPages();
-  static size_t LoadedBytes();
+  // Where to draw it from in this frame.
+  TextureRegion Load(bool grayScale = false) const;
 
   struct Data;
 

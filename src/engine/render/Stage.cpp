@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/render/Batcher.h"
+#include "engine/render/CachedBitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
@@ -90,7 +91,7 @@ void Stage::Draw() {
     item.node->renderer_->Draw(painter, item.rect);
   }
   drawCalls_ = batcher.Flush();
-  Sprite::TrimPages();
+  CachedBitmap::EndFrame();
 }
 
 }  // namespace engine

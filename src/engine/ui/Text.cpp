@@ -35,7 +35,7 @@ void Text::SetLanguageTag(std::string tag) {
 
 void Text::Invalidate() {
   setting_.reset();
-  print_.reset();
+  print_.Unload();
   node().InvalidateLayout();
 }
 
@@ -51,7 +51,7 @@ Vec2 Text::Measure(float maxWidth) const {
 
 const Text::Setting& Text::SetIn(Vec2 room) {
   if (setting_ && Distance(setting_->room, room) < 0.01f) return *setting_;
-  print_.reset();
+  print_.Unload();
   const float smallest = std::min(std::max(style_.size * kSmallestShare, kSmallestSize), style_.size);
   // Whole sizes only, since every size is a font of its own to load.
   for (float size = style_.size;; size = std::max(std::floor(size * kShrinkStep), std::ceil(smallest))) {
@@ -80,18 +80,21 @@ void Text::Draw(Painter& painter, const Rect& rect) {
   const Setting& setting = SetIn(rect.Size());
   const Typesetter::Ink ink{color.WithAlpha(1), style_.outlineColor, style_.outlineWidth,
                             Screen::PixelsPerCanvasUnit()};
-  if (!print_ || print_->ink != ink) print_.emplace(ink, Texture(Typesetter::Print(setting.paragraph, ink)));
+  if (!print_.Loaded() || printedInk_ != ink) {
+    print_.Load(Typesetter::Print(setting.paragraph, ink));
+    printedInk_ = ink;
+  }
 
   const Vec2 spare = rect.Size() - setting.metrics.size;
-  const float margin = static_cast<float>(Typesetter::Margin(setting.paragraph, ink)) / ink.pixelsPerUnit;
+  const float margin =
+      static_cast<float>(Typesetter::Margin(setting.paragraph, ink) - CachedBitmap::kBorder) / ink.pixelsPerUnit;
   Vec2 topLeft{rect.min.x + spare.x * static_cast<float>(style_.align) / 2 - margin, rect.max.y - spare.y / 2 + margin};
   // On whole pixels it stays crisp.
   const Vec2 pixel = painter.toWindow() * topLeft;
   topLeft = painter.toWindow().Inverse() * Vec2{std::round(pixel.x), std::round(pixel.y)};
 
-  const Vec2 size = print_->texture.size() / ink.pixelsPerUnit;
-  painter.Quad({&print_->texture, {{0, 1}, {1, 0}}}, {topLeft - Vec2{0, size.y}, topLeft + Vec2{size.x, 0}},
-               Color().WithAlpha(color.a));
+  const Vec2 size = print_.size() / ink.pixelsPerUnit;
+  painter.Quad(print_.Use(), {topLeft - Vec2{0, size.y}, topLeft + Vec2{size.x, 0}}, Color().WithAlpha(color.a));
 }
 
 }  // namespace engine

@@ -2,12 +2,13 @@
 
 #include <optional>
 
+#include "engine/render/CachedBitmap.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Typesetter.h"
 
 namespace engine {
 
-// A label, drawn to a texture when it changes and centred vertically in its node's rectangle. A text that does not
+// A label, printed when it changes and centred vertically in its node's rectangle. A text that does not
 // fit the rectangle is set smaller, down to a readable size.
 class Text final : public Renderer {
  public:
@@ -55,12 +56,8 @@ class Text final : public Renderer {
     Typesetter::Metrics metrics;
     bool fits = true;
   };
-  struct Print {
-    Typesetter::Ink ink;
-    Texture texture;
-  };
 
-  void OnDisable() override { print_.reset(); }
+  void OnDisable() override { print_.Unload(); }
   void Invalidate();
   Paragraph ParagraphAt(float fontSize, float width) const;
   const Setting& SetIn(Vec2 room);
@@ -69,7 +66,8 @@ class Text final : public Renderer {
   Style style_;
   std::string languageTag_;
   std::optional<Setting> setting_;
-  std::optional<Print> print_;
+  CachedBitmap print_;
+  Typesetter::Ink printedInk_;
 };
 
 }  // namespace engine
