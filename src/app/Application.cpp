@@ -6,7 +6,6 @@
 #include "data/PlayerDataManager.h"
 #include "engine/platform/Device.h"
 #include "engine/storage/Profile.h"
-#include "engine/text/Typesetter.h"
 
 Application::Application(const Options& options) {
   if (!options.language.empty()) Device::SetLanguage(options.language);
@@ -33,7 +32,4 @@ Application::Storage::~Storage() {
   Profile::Close();
 }
 
-void Application::Start(const SceneLoader& firstScene) {
-  Typesetter::WarmUp();
-  firstScene();
-}
+void Application::Start(const SceneLoader& firstScene) { firstScene(); }

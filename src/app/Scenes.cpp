@@ -11,6 +11,7 @@
 #include "data/PlayerDataManager.h"
 #include "data/spec/SpecDataManager.h"
 #include "debug/DebugPanel.h"
+#include "engine/text/Typesetter.h"
 #include "guests/SpecialGuestController.h"
 #include "progression/dialogue/DialogueModel.h"
 #include "server/IRVManager.h"
@@ -94,6 +95,7 @@ void AddInterface(Node& scene, GameMain& game) {
 }
 
 void LoadMainScene() {
+  Typesetter::WarmUp();
   Node& scene = Scene::Load("Main");
   GameMain& game = AddManagers(scene);
   AddWorld(scene.AddChild("World"), game);

@@ -1,5 +1,7 @@
 #include "engine/render/CachedBitmap.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -7,6 +9,8 @@ namespace {
 constexpr int kSheetSide = 4000;
 // A shelf for anything taller would push too much else out.
 constexpr int kTallestOnSheet = 1024;
+// A graphics driver may take long to make the sheet, and a first frame of so few pictures should not wait for that.
+constexpr size_t kMostWithoutSheet = 3;
 constexpr uint64_t kFramesToKeepOwnTexture = 60;
 
 }  // namespace
@@ -15,6 +19,11 @@ struct CachedBitmap::Cache {
   // Spares what is on the screen, which would only be loaded again.
   std::optional<ShelfPacker::Place> MakeRoom(int width, int height) {
     if (width > kSheetSide || height > kTallestOnSheet) return std::nullopt;
+    if (!sheet) {
+      if (onTheirOwn.size() < kMostWithoutSheet) return std::nullopt;
+      sheet.emplace(kSheetSide, kSheetSide);
+      sheetIsNew = true;
+    }
     for (;;) {
       const auto place = packer.Take(width, height);
       if (place || !UnloadOldest(onSheet, 1)) return place;
@@ -27,7 +36,8 @@ struct CachedBitmap::Cache {
     return true;
   }
 
-  Texture sheet{kSheetSide, kSheetSide};
+  std::optional<Texture> sheet;
+  bool sheetIsNew = false;
   ShelfPacker packer{kSheetSide, kSheetSide};
   // Both begin with the one drawn longest ago.
   List onSheet;
@@ -47,7 +57,7 @@ void CachedBitmap::Load(const Bitmap& bitmap) {
   Unload();
   Cache& cache = TheCache();
   place_ = cache.MakeRoom(bitmap.width, bitmap.height);
-  Texture& texture = place_ ? cache.sheet : ownTexture_.emplace(bitmap.width, bitmap.height);
+  Texture& texture = place_ ? *cache.sheet : ownTexture_.emplace(bitmap.width, bitmap.height);
   const ShelfPacker::Place at = place_.value_or(ShelfPacker::Place{});
   texture.Write(at.x, at.y, bitmap);
 
@@ -79,7 +89,9 @@ TextureRegion CachedBitmap::Use() {
 void CachedBitmap::EndFrame() {
   Cache& cache = TheCache();
   ++cache.frame;
-  while (cache.UnloadOldest(cache.onTheirOwn, kFramesToKeepOwnTexture)) {
+  // Those that came before the sheet move onto it.
+  const uint64_t framesToKeep = std::exchange(cache.sheetIsNew, false) ? 0 : kFramesToKeepOwnTexture;
+  while (cache.UnloadOldest(cache.onTheirOwn, framesToKeep)) {
   }
 }
 

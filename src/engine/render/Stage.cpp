@@ -18,9 +18,21 @@ constexpr Color kBackdrop = Color::Hex(0x5b4034);
 // How far a node's children may reach out of its rectangle and still be drawn at the edge of a scroll view.
 constexpr float kOverhang = 60;
 
-auto DrawOrder(const Stage::Item& item) {
-  const Layer layer = item.onCanvas ? Layer::UI : item.sorting.layer;
-  return std::tuple(item.onCanvas, layer, item.sorting.order, -item.depth, item.treeOrder);
+// Items are large and slow to move, so only their keys are sorted. It ends with their order in the tree.
+using SortKey = std::tuple<bool, Layer, int, float, size_t>;
+
+void SortBackToFront(std::vector<Stage::Item>& items) {
+  static std::vector<SortKey> keys;
+  static std::vector<Stage::Item> sorted;
+  keys.clear();
+  for (const Stage::Item& item : items) {
+    const Layer layer = item.onCanvas ? Layer::UI : item.sorting.layer;
+    keys.emplace_back(item.onCanvas, layer, item.sorting.order, -item.depth, item.treeOrder);
+  }
+  std::ranges::sort(keys);
+  sorted.clear();
+  for (const SortKey& key : keys) sorted.push_back(items[std::get<size_t>(key)]);
+  items.swap(sorted);
 }
 
 }  // namespace
@@ -66,7 +78,7 @@ void Stage::Gather(Walk& walk) {
     walk.showsWorld = camera && camera->node().IsUnder(*scene);
     Visit(*scene, view, false, walk);
   }
-  std::ranges::sort(walk.items, {}, DrawOrder);
+  SortBackToFront(walk.items);
 }
 
 std::vector<Stage::Item> Stage::Collect() {

@@ -3,7 +3,9 @@
 #include <pango/pangocairo.h>
 
 #include <charconv>
+#include <deque>
 #include <memory>
+#include <optional>
 
 #include "engine/platform/Device.h"
 
@@ -19,6 +21,10 @@ constexpr float kOutlinedWeight = 0.035f;
 // Text from outside may be of any length; a texture may not.
 constexpr size_t kMaxBytes = 4000;
 constexpr int kMaxPixels = 4096;
+// Every size would be a font of its own to load. So lines are broken at this one, and scaled.
+constexpr float kSettingSize = 64;
+constexpr size_t kRememberedPrints = 32;
+constexpr float kWrapSlack = 0.0625f;
 
 template <auto release, class T>
 auto Own(T* object) {
@@ -68,7 +74,7 @@ PangoAttribute* ColorAttribute(uint32_t rgb) {
 }
 
 // None for a tag that is not markup.
-PangoAttribute* AttributeOf(std::string_view tag) {
+PangoAttribute* AttributeOf(std::string_view tag, float scale) {
   const auto number = [&](size_t from, int base) {
     uint32_t value = 0;
     const std::string_view digits = tag.substr(from, 6);
@@ -78,12 +84,14 @@ PangoAttribute* AttributeOf(std::string_view tag) {
   if (tag == "b") return ColorAttribute(kEmphasis);
   if (tag == "i") return pango_attr_style_new(PANGO_STYLE_ITALIC);
   if (tag.starts_with("color=#")) return ColorAttribute(number(7, 16));
-  if (tag.starts_with("size=")) return pango_attr_size_new_absolute(std::clamp(number(5, 10), 1u, 200u) * PANGO_SCALE);
+  if (tag.starts_with("size="))
+    return pango_attr_size_new_absolute(
+        pango_units_from_double(static_cast<float>(std::clamp(number(5, 10), 1u, 200u)) / scale));
   return nullptr;
 }
 
 // Returns the text without its markup, which goes into the list.
-std::string TakeMarkup(std::string_view text, PangoAttrList* attributes) {
+std::string TakeMarkup(std::string_view text, float scale, PangoAttrList* attributes) {
   std::string plain;
   std::vector<PangoAttribute*> open;
   const auto close = [&] {
@@ -97,7 +105,7 @@ std::string TakeMarkup(std::string_view text, PangoAttrList* attributes) {
     if (tag.starts_with('/') && !open.empty()) {
       close();
       i = end;
-    } else if (PangoAttribute* attribute = AttributeOf(tag)) {
+    } else if (PangoAttribute* attribute = AttributeOf(tag, scale)) {
       attribute->start_index = plain.size();
       open.push_back(attribute);
       i = end;
@@ -137,22 +145,29 @@ void KeepNumbersWithUnits(const std::string& text, PangoAttrList* attributes) {
   }
 }
 
+// With its language spelt out, so that it can be remembered across a change of the device's.
+Paragraph Tagged(Paragraph paragraph) {
+  paragraph.languageTag = TagOf(paragraph);
+  return paragraph;
+}
+
 // A paragraph broken into lines.
 class Lines {
  public:
-  explicit Lines(const Paragraph& paragraph) : paragraph_(paragraph), layout_(pango_layout_new(Context())) {
-    const std::string tag = TagOf(paragraph);
+  explicit Lines(const Paragraph& paragraph)
+      : paragraph_(paragraph), scale_(paragraph.fontSize / kSettingSize), layout_(pango_layout_new(Context())) {
+    const std::string& tag = paragraph.languageTag;
     const auto font = Own<pango_font_description_free>(pango_font_description_new());
     pango_font_description_set_family_static(font.get(), FontsFor(tag));
     pango_font_description_set_weight(font.get(), WeightFor(tag));
-    pango_font_description_set_absolute_size(font.get(), paragraph.fontSize * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font.get(), kSettingSize * PANGO_SCALE);
     pango_layout_set_font_description(layout_, font.get());
 
     const auto attributes = Own<pango_attr_list_unref>(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_language_new(pango_language_from_string(tag.c_str())));
     const auto valid =
         Own<g_free>(g_utf8_make_valid(paragraph.text.data(), std::min(paragraph.text.size(), kMaxBytes)));
-    const std::string text = paragraph.rich ? TakeMarkup(valid.get(), attributes.get()) : valid.get();
+    const std::string text = paragraph.rich ? TakeMarkup(valid.get(), scale_, attributes.get()) : valid.get();
     tag == "ko" ? KeepWordsWhole(text, attributes.get()) : KeepNumbersWithUnits(text, attributes.get());
     pango_layout_set_text(layout_, text.c_str(), -1);
     pango_layout_set_attributes(layout_, attributes.get());
@@ -160,6 +175,13 @@ class Lines {
   }
   Lines(const Lines&) = delete;
   ~Lines() { g_object_unref(layout_); }
+
+  // A label is as a rule printed right after it was measured, so the last one is kept. Valid until the next call.
+  static const Lines& Of(const Paragraph& paragraph) {
+    static std::optional<Lines> last;
+    if (const Paragraph tagged = Tagged(paragraph); !last || last->paragraph_ != tagged) last.emplace(tagged);
+    return *last;
+  }
 
   Metrics Measure() const {
     Metrics metrics{.baseline = paragraph_.fontSize * kBaseline,
@@ -188,38 +210,35 @@ class Lines {
     for (int i = 0; i < pango_layout_get_line_count(layout_); ++i) {
       cairo_move_to(cairo, (metrics.size.x - Width(Line(i))) * alignment,
                     metrics.baseline + static_cast<float>(i) * paragraph_.fontSize * kLineHeight);
+      cairo_save(cairo);
+      cairo_scale(cairo, scale_, scale_);
       draw(cairo, Line(i));
+      cairo_restore(cairo);
     }
   }
 
  private:
-  void WrapAt(float width) { pango_layout_set_width(layout_, pango_units_from_double(width) + 64); }
+  void WrapAt(float width) { pango_layout_set_width(layout_, pango_units_from_double((width + kWrapSlack) / scale_)); }
   PangoLayoutLine* Line(int index) const { return pango_layout_get_line_readonly(layout_, index); }
 
-  static float Width(PangoLayoutLine* line) {
+  float Width(PangoLayoutLine* line) const {
     PangoRectangle logical;
     pango_layout_line_get_extents(line, nullptr, &logical);
-    return static_cast<float>(pango_units_to_double(logical.width));
+    return static_cast<float>(pango_units_to_double(logical.width)) * scale_;
   }
 
-  const Paragraph& paragraph_;
+  Paragraph paragraph_;
+  float scale_;
   PangoLayout* layout_;
 };
 
-}  // namespace
-
-Metrics Measure(const Paragraph& paragraph) { return Lines(paragraph).Measure(); }
-
-int Margin(const Paragraph& paragraph, const Ink& ink) {
-  // Accents and Thai marks stack above the line.
-  constexpr float kOverhang = 0.25f;
-  return static_cast<int>(std::ceil((paragraph.fontSize * kOverhang + ink.outlineWidth) * ink.pixelsPerUnit));
-}
-
-Bitmap Print(const Paragraph& paragraph, const Ink& ink) {
-  Lines lines(paragraph);
-  const Metrics metrics = lines.Measure();
-  if (paragraph.align == TextAlign::Center && paragraph.wrapWidth > 0 && metrics.lines > 1) lines.Balance(metrics);
+Bitmap PrintAnew(const Paragraph& paragraph, const Ink& ink) {
+  const Metrics metrics = Measure(paragraph);
+  std::optional<Lines> balanced;
+  if (paragraph.align == TextAlign::Center && paragraph.wrapWidth > 0 && metrics.lines > 1) {
+    balanced.emplace(Tagged(paragraph)).Balance(metrics);
+  }
+  const Lines& lines = balanced ? *balanced : Lines::Of(paragraph);
   const Vec2 size = metrics.size * ink.pixelsPerUnit;
   const int margin = Margin(paragraph, ink);
   const auto side = [&](float length) {
@@ -248,6 +267,33 @@ Bitmap Print(const Paragraph& paragraph, const Ink& ink) {
   lines.ForEach(cairo.get(), metrics, pango_cairo_show_layout_line);
   cairo_surface_flush(surface.get());
   return bitmap;
+}
+
+}  // namespace
+
+Metrics Measure(const Paragraph& paragraph) { return Lines::Of(paragraph).Measure(); }
+
+int Margin(const Paragraph& paragraph, const Ink& ink) {
+  // Accents and Thai marks stack above the line.
+  constexpr float kOverhang = 0.25f;
+  return static_cast<int>(std::ceil((paragraph.fontSize * kOverhang + ink.outlineWidth) * ink.pixelsPerUnit));
+}
+
+// Outlines are slow to draw, and what has them, such as the "+1" over a pickup, comes again and again.
+Bitmap Print(const Paragraph& paragraph, const Ink& ink) {
+  struct Printed {
+    Paragraph paragraph;
+    Ink ink;
+    Bitmap bitmap;
+  };
+  static std::deque<Printed> recent;
+  if (ink.outlineWidth <= 0) return PrintAnew(paragraph, ink);
+  const Paragraph tagged = Tagged(paragraph);
+  for (const Printed& printed : recent) {
+    if (printed.paragraph == tagged && printed.ink == ink) return printed.bitmap;
+  }
+  if (recent.size() == kRememberedPrints) recent.pop_front();
+  return recent.emplace_back(tagged, ink, PrintAnew(tagged, ink)).bitmap;
 }
 
 void WarmUp() { Print({.text = "Aa1 あ한中ไЯ"}, {}); }

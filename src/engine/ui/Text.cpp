@@ -53,7 +53,7 @@ const Text::Setting& Text::SetIn(Vec2 room) {
   if (setting_ && Distance(setting_->room, room) < 0.01f) return *setting_;
   print_.Unload();
   const float smallest = std::min(std::max(style_.size * kSmallestShare, kSmallestSize), style_.size);
-  // Whole sizes only, since every size is a font of its own to load.
+  // Whole sizes only, since the letters of every size have to be drawn anew.
   for (float size = style_.size;; size = std::max(std::floor(size * kShrinkStep), std::ceil(smallest))) {
     const Paragraph paragraph = ParagraphAt(size, room.x);
     const Typesetter::Metrics metrics = Typesetter::Measure(paragraph);
