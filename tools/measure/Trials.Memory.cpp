@@ -39,7 +39,7 @@ class Browser {
 
   void VisitWindows() {
     for (const Popup::Type window : WindowTour::Windows()) {
-      WindowTour::Open(window);
+      if (!WindowTour::Open(window)) continue;
       Look();
       Node& root = PopupManager::GetPopup(window)->node();
       ScrollThrough(root);

@@ -18,7 +18,9 @@ void Trials::Windows(const Setup& setup, Report& report) {
   std::vector<double> longestMs;
   int mostDrawCalls = 0;
   for (const Popup::Type window : WindowTour::Windows()) {
-    const BusyGame::Frames frames = game.Draw(kOpeningFrames, [window] { WindowTour::Open(window); });
+    const BusyGame::Frames frames = game.Draw(kOpeningFrames, [window] {
+      if (!WindowTour::Open(window)) throw std::runtime_error(fmt::format("{} did not open", Popup::NameOf(window)));
+    });
     if (setup.verbose || frames.LongestMs() > kLongestFrameMs || frames.mostDrawCalls > kMostDrawCallsWithWindow) {
       Report::Note(fmt::format("  {} ({} draw calls)", Popup::NameOf(window), frames.mostDrawCalls), frames.LongestMs(),
                    "ms cpu");

@@ -8,7 +8,7 @@
 
 std::vector<Popup::Type> WindowTour::Windows() { return PopupManager::Types(); }
 
-void WindowTour::Open(Popup::Type window) {
+bool WindowTour::Open(Popup::Type window) {
   switch (window) {
     case Popup::Type::OrderDetail: LineItem::Find("8_1_2")->OnClickItem(); break;
     case Popup::Type::Dialogue: GameEventManager::Send(DialogueEvent::START_DIALOGUE, "guide_finished"); break;
@@ -17,7 +17,7 @@ void WindowTour::Open(Popup::Type window) {
     case Popup::Type::Employee: PopupEmployee::ClickedEmployeeIndex = 1; [[fallthrough]];
     default: PopupManager::OpenPopup(window);
   }
-  if (!PopupManager::IsOpened(window)) throw std::runtime_error(fmt::format("{} did not open", Popup::NameOf(window)));
+  return PopupManager::IsOpened(window);
 }
 
 void WindowTour::CloseAll() {

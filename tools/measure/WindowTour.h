@@ -8,8 +8,8 @@
 namespace WindowTour {
 
 std::vector<Popup::Type> Windows();
-// Fills it first if its opener would.
-void Open(Popup::Type window);
+// Fills it first if its opener would. False when the state of the game leaves it nothing to show.
+bool Open(Popup::Type window);
 void CloseAll();
 
 }  // namespace WindowTour
