@@ -29,8 +29,7 @@ struct Customer::Activity {
 
   bool Offered() const { return EntityBound::Find(spot).present && (!usesLeft || GamePlay().*usesLeft > 0); }
   bool DrawTreat() const {
-    return treat.percentOption &&
-           treat.percentFactor * Option(treat.percentOption) > static_cast<float>(Random::Range(0, 100));
+    return treat.percentOption && Utils::RollPercent(treat.percentFactor * Option(treat.percentOption));
   }
 };
 

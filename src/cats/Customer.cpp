@@ -5,6 +5,7 @@
 #include "core/GameMain.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
+#include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/SpecDataManager.h"
 #include "guests/Cucumber.h"
@@ -29,16 +30,10 @@ constexpr float kBubbleScale = 0.8f;
 constexpr Sorting kBubbleSorting{Layer::FX, 1};
 // A shorter walk is only a shuffle.
 constexpr float kShortestWalkSeconds = 0.1f;
-constexpr int kSeasonalDropPercent = 10;
+constexpr float kSeasonalDropPercent = 10;
 
 // Cats take a moment before they do anything.
 Wait Hesitate() { return WaitSeconds(Random::Range(0.1f, 0.4f)); }
-
-// Halloween's points come from elsewhere.
-bool CatsBringSeasonalPoints() {
-  const PeriodicEvent::EventType event = PeriodicEventManager::CurrentType();
-  return event != PeriodicEvent::EventType::None && event != PeriodicEvent::EventType::Halloween;
-}
 
 }  // namespace
 
@@ -209,7 +204,8 @@ void Customer::SpawnSoftCurrency() {
   ToolData* tool = Player().GetTool(ToolId);
   SpawnPickup(CurrencyType::Heart, (tool ? tool->Income() : 0) + Player().HeartIncrease());
   if (tool) tool->AddExp();
-  if (GamePlay().tutorialFinished && Random::Range(0, 100) < kSeasonalDropPercent && CatsBringSeasonalPoints()) {
+  if (GamePlay().tutorialFinished && Utils::RollPercent(kSeasonalDropPercent) &&
+      PeriodicEventManager::VisitorsBringPoints()) {
     SpawnPickup(CurrencyType::SeasonalPoint, 1);
   }
 }

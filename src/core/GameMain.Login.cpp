@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::string_view kMethodKey = "last_login_method";
 // A shorter absence earns nothing.
 constexpr TimeSpan kLeastTimeAway = TimeSpan::FromSeconds(60);
 
@@ -16,7 +15,7 @@ constexpr TimeSpan kLeastTimeAway = TimeSpan::FromSeconds(60);
 Routine GameMain::ShowLoginButton() {
   // A frame passes in any case, so that a login that keeps failing is tried once a frame at most.
   co_await WaitSeconds(firstLoad->HideLoadingBar() ? 0 : FirstLoad::kBarSeconds);
-  const std::string method = Preferences::GetString(kMethodKey);
+  const std::string method = Preferences::GetString(AccountService::kMethodKey);
   if (method.empty() || method == "apple_account" || method == "facebook") {
     firstLoad->ShowLoginButtons(true);
   } else if (method == "apple") {
@@ -57,7 +56,7 @@ void GameMain::LogIn(std::string_view accountId) {
 }
 
 void GameMain::OnSuccessToLogin() {
-  Preferences::SetString(kMethodKey, temp);
+  Preferences::SetString(AccountService::kMethodKey, temp);
   loginBtnLock = false;
   loginFinished = true;
 }

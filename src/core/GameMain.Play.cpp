@@ -93,6 +93,10 @@ Routine GameMain::SpawnCustomer() {
   }
 }
 
+void GameMain::Save(bool requestToServer) {
+  if (GamePlay().tutorialFinished) Player().Save(requestToServer);
+}
+
 Routine GameMain::AutoSave() {
   for (;;) {
     co_await WaitRealSeconds(1);

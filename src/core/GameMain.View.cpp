@@ -3,6 +3,7 @@
 #include "debug/DisplayWorld.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/popup/PopupManager.h"
+#include "world/FXTouch.h"
 
 namespace {
 
@@ -14,35 +15,6 @@ void ShowOwnWorld(bool shown) {
   Hud().SetCanvasesEnabled(shown);
   Hud().DisplayCanvas->SetEnabled(!shown);
 }
-
-// A ring that spreads and a few sparkles, where the finger has come down on the world.
-class FXTouch final : public Component {
-  static constexpr float kSeconds = 0.45f;
-
-  void Awake() override {
-    node().sorting = Sorting{Layer::UI, 0};
-    ring = &node().AddChild<SpriteRenderer>("ring", "fx_touch").node();
-    node().AddChild<ParticleSystem>("sparkles",
-                                    ParticleSystem::Settings{.sprites = {"fx_sparkle"},
-                                                             .colors = {theme::kWhite, theme::kYellow, theme::kPink},
-                                                             .burst = 5,
-                                                             .seconds = {0.3f, kSeconds},
-                                                             .speed = {170, 240},
-                                                             .scale = {0.4f, 0.7f},
-                                                             .spin = {-180, 180},
-                                                             .drag = 4,
-                                                             .endScale = 0.3f});
-  }
-
-  void OnEnable() override {
-    ring->SetScale(0.4f);
-    ring->alpha = 1;
-    tween::Scale(*ring, 1, kSeconds).SetEase(Ease::OutBack);
-    tween::Fade(*ring, 0, kSeconds).SetEase(Ease::InQuad).OnComplete([this] { CorePool().Despawn(node()); });
-  }
-
-  Node* ring = nullptr;
-};
 
 }  // namespace
 

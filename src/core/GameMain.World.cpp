@@ -10,15 +10,12 @@
 #include "staff/dogs/PopupStaff.h"
 #include "staff/rats/EmployeeController.h"
 #include "ui/popup/PopupManager.h"
+#include "world/WorldPlan.h"
 #include "world/props/Table.h"
 #include "world/trash/TrashController.h"
 
-namespace {
-constexpr int kTableCount = 6;
-}
-
 void GameMain::BuildTables() {
-  for (int id = 1; id <= kTableCount; ++id) tables.push_back(std::make_shared<Table>(id));
+  for (int id = 1; id <= WorldPlan::kTableCount; ++id) tables.push_back(std::make_shared<Table>(id));
   watingSystem = std::make_shared<WatingSystem>([this] { return IsCustomerEnterAble(); },
                                                 [this](Customer& customer) { OnEnterCustomer(customer); });
 }

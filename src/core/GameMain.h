@@ -47,7 +47,7 @@ class GameMain : public engine::MonoSingleton<GameMain> {
   void OnClickGoogleLogin();
   void OnClickAppleLogin();
 
-  // ---- Clocks and saving (GameMain.Clock.cpp, GameMain.Save.cpp)
+  // ---- Clocks (GameMain.Clock.cpp)
 
   // Sets the clock, which from then on advances by a second every real second.
   void SetServerTime(double timeStamp);
@@ -56,12 +56,14 @@ class GameMain : public engine::MonoSingleton<GameMain> {
   // Negative once the moment has passed. No moment counts as one that has just passed.
   static engine::TimeSpan TimeUntil(const engine::Moment& moment);
 
-  // Saves on the device, and on the server too if asked. Nothing is saved before the tutorial is finished.
-  static void Save(bool requestToServer = false);
-
   // Milliseconds since 1970; 0 until the first login.
   static inline double serverTime = 0;
   static inline Timer worldTimer{0};
+
+  // ---- Saving (GameMain.Play.cpp)
+
+  // Saves on the device, and on the server too if asked. Nothing is saved before the tutorial is finished.
+  static void Save(bool requestToServer = false);
 
   // ---- Cats, guests and trash (GameMain.World.cpp)
 

@@ -2,17 +2,8 @@
 
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
+#include "core/util/FindBy.h"
 #include "data/spec/Options.h"
-
-namespace {
-
-template <class Record>
-Record* FirstWithId(std::deque<Record>& records, int id) {
-  const auto record = std::ranges::find(records, id, &Record::id);
-  return record == records.end() ? nullptr : &*record;
-}
-
-}  // namespace
 
 bool PlayerData::PaymentData::CanPurchaseDailyJewel() const {
   return dailyJewelPurchasedDateStr.empty() ||
@@ -111,8 +102,8 @@ void PlayerData::AddToolData(const ToolData& tool) {
   GameEventManager::Send(WorldEvent::UPDATE_SPAWNABLES);
 }
 
-ToolData* PlayerData::GetToolData(int id) { return FirstWithId(toolDatas, id); }
-StaffData* PlayerData::GetStaffData(int id) { return FirstWithId(staffDatas, id); }
+ToolData* PlayerData::GetToolData(int id) { return FindBy(toolDatas, &ToolData::id, id); }
+StaffData* PlayerData::GetStaffData(int id) { return FindBy(staffDatas, &StaffData::id, id); }
 
 bool PlayerData::AddCollection(std::string_view id) {
   if (!CollectedCustomerDictionary.emplace(id, collectionDatas.size()).second) return false;

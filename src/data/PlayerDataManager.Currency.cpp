@@ -3,6 +3,7 @@
 #include "core/GameMain.h"
 #include "core/Localization.h"
 #include "core/Prelude.h"
+#include "core/util/FindBy.h"
 #include "data/spec/Options.h"
 #include "services/AppEventManager.h"
 #include "shop/pass/PassPack.h"
@@ -27,10 +28,7 @@ constexpr Purse kPurses[] = {
     {CurrencyType::Pass, &PlayerData::passPoint, "ui_not_enough_currency_pass"},
 };
 
-const Purse* PurseOf(CurrencyType type) {
-  const auto purse = std::ranges::find(kPurses, type, &Purse::type);
-  return purse == std::end(kPurses) ? nullptr : purse;
-}
+const Purse* PurseOf(CurrencyType type) { return FindBy(kPurses, &Purse::type, type); }
 
 template <class T>
 void Add(T& balance, T amount) {

@@ -59,10 +59,9 @@ Tween SpecialGuest::CrossTo(const EntityBound& area) {
 
 Routine SpecialGuest::Patrol(const EntityBound* strip) {
   for (;;) {
-    const float direction = Random::Value() > 0.5f ? 1 : -1;
-    co_await WalkTo(strip->Clamp(Position() + Vec2{direction * Random::Range(2.f, 5.f), 0}));
+    co_await WalkTo(specialGuest->NextPatrolPoint(*strip));
     specialGuest->SetState(ExtraState::Idle);
-    co_await WaitRealSeconds(Random::Range(1.f, 4.f));
+    co_await Entity::PatrolRest();
   }
 }
 

@@ -7,16 +7,6 @@
 #include "progression/events/PeriodicEventManager.h"
 #include "world/pickups/DroppedCurrency.h"
 
-namespace {
-
-bool BringsSeasonalPoints() {
-  using enum PeriodicEvent::EventType;
-  const auto event = PeriodicEventManager::CurrentType();
-  return GamePlay().tutorialFinished && event != None && event != Halloween;
-}
-
-}  // namespace
-
 int64_t Sponsor::ExpectedReward() { return Utils::GetExpectedReward("SPONSOR"); }
 
 void Sponsor::SetUp() {
@@ -31,5 +21,7 @@ void Sponsor::OnEventCount() {
   DroppedCurrency::Drop(CurrencyType::Heart, ExpectedReward(), specialGuest->DropPoint());
   Pause();
   Meet();
-  if (BringsSeasonalPoints()) DroppedCurrency::Drop(CurrencyType::SeasonalPoint, 1, specialGuest->DropPoint());
+  if (GamePlay().tutorialFinished && PeriodicEventManager::VisitorsBringPoints()) {
+    DroppedCurrency::Drop(CurrencyType::SeasonalPoint, 1, specialGuest->DropPoint());
+  }
 }

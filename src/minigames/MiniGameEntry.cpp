@@ -65,9 +65,7 @@ void MiniGameEntry::Build() {
           kit::Row(prizes),
           kit::Label({}, theme::kNote).As(FIELD(playsLeft)),
           kit::Button("minigame_play").As(FIELD(buttonPlay)).OnClick(this, &MiniGameEntry::OnClickPlay),
-          kit::IconButton("icon_advert", "minigame_play", kit::Positive)
-              .As(FIELD(buttonPlayAd))
-              .OnClick(this, &MiniGameEntry::OnClickPlayAd),
+          kit::AdvertButton("minigame_play").As(FIELD(buttonPlayAd)).OnClick(this, &MiniGameEntry::OnClickPlayAd),
       });
 }
 
@@ -88,8 +86,7 @@ void MiniGameEntry::OnClickPlay() {
 
 void MiniGameEntry::OnClickPlayAd() {
   if (game.allowance.RefuseIfExhausted()) return;
-  AdNetworkManager::OnClickRewardAdButton(game.placement, [this](bool rewarded) {
-    if (!rewarded) return;
+  AdNetworkManager::Offer(game.placement, [this] {
     game.allowance.SpendAdvertPlay();
     Play();
   });

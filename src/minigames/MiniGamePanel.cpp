@@ -1,8 +1,8 @@
 #include "minigames/MiniGamePanel.h"
 
 #include "data/PlayerDataManager.h"
-#include "minigames/Stagecraft.h"
 #include "ui/hud/GameUIManager.h"
+#include "ui/kit/Kit.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ void MiniGamePanel::StopEverything() {
 
 View MiniGamePanel::ExitButton(std::string name) {
   const Vec2 corner{-58, hidesCurrencyBar ? -62.f : -140.f};
-  return stage::Safe({kit::CloseButton()
-                          .Named(std::move(name))
-                          .CenteredAt(anchor::kTopRight, corner)
-                          .OnClick(this, &MiniGamePanel::OnClickExit)});
+  return kit::SafeArea({kit::CloseButton()
+                            .Named(std::move(name))
+                            .CenteredAt(anchor::kTopRight, corner)
+                            .OnClick(this, &MiniGamePanel::OnClickExit)});
 }

@@ -20,7 +20,7 @@ void SeafoodGame::BuildInterface(std::string_view titleKey, Sprite picture, std:
     prizes.push_back(MiniGameDialog::Prize(itemDummies[kind].id, resultPopupTexts[kind]));
   }
   View(node()).With({
-      stage::Safe({
+      kit::SafeArea({
           stage::Plate({kit::Label({}, theme::OneLine(theme::Sized(theme::kHeading, 34))).As(FIELD(levelText)),
                         kit::Label({}, theme::kNote).As(FIELD(bestScoreText))})
               .Width(280)

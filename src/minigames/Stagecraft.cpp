@@ -40,8 +40,6 @@ View Sky() {
                       Cloud({230, 400}, 1), Cloud({-250, 270}, 0.75f)});
 }
 
-View Safe(const Views& children) { return View().Fill().Add<SafeAreaRect>().With(children); }
-
 View Plate(const Views& children) {
   return kit::Column(children).Background("ui_outlined", theme::kCream).Spacing(2).Padding({16, 10});
 }

@@ -16,8 +16,6 @@ View Band(Color color, float top, float bottom);
 View Tiles(Sprite tile, float top, float bottom);
 // A blue sky with drifting clouds.
 View Sky();
-// Holds what is pinned to the top or bottom of the screen clear of a notch.
-View Safe(const Views& children);
 // A cream plate for a score or a clock; a column.
 View Plate(const Views& children);
 // Large outlined words that pop up over the game. Hidden until Flash shows them. Binds a Text.

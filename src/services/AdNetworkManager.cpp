@@ -13,6 +13,12 @@ void AdNetworkManager::Start() {
   adNetwork.Initialize(SdkKey, RewardedAdUnitId, Device::UniqueIdentifier());
 }
 
+void AdNetworkManager::Offer(std::string_view where, std::function<void()> grant) {
+  OnClickRewardAdButton(where, [grant = std::move(grant)](bool rewarded) {
+    if (rewarded) grant();
+  });
+}
+
 void AdNetworkManager::OnClickRewardAdButton(std::string_view where, const Callback& callback) {
   if (Exists()) Instance().adNetwork.ageRestricted = Preferences::GetInt("age") < kUnrestrictedAge;
   ShowRewardAd(where, callback);

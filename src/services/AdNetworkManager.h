@@ -12,6 +12,8 @@ class AdNetworkManager final : public engine::MonoSingleton<AdNetworkManager> {
  public:
   using Callback = std::function<void(bool rewarded)>;
 
+  // What a tap on an offer's button does: `grant` runs if the reward is earned.
+  static void Offer(std::string_view where, std::function<void()> grant);
   static void OnClickRewardAdButton(std::string_view where, const Callback& callback);
   static void ShowRewardAd(std::string_view /*where*/, const Callback& callback) { callback(true); }
   static void ShowInterstitialAd(std::string_view /*where*/) {}

@@ -25,7 +25,7 @@ bool Present(int guest) { return Model(guest).node().ActiveSelf(); }
 void MakeDue(int guest) {
   Preferences::SetString(fmt::format("remained_time_special_{}", guest), "2020-01-01 00:00:00");
 }
-int Held(int item) { return Player().GetGameItem(item) ? Player().GetGameItem(item)->amount : 0; }
+int Held(int item) { return Player().ItemInventory().AmountOf(item); }
 
 std::vector<DroppedCurrency*> OnField(CurrencyType type) {
   std::vector<DroppedCurrency*> found = DroppedCurrency::onField;
@@ -166,7 +166,7 @@ TEST_F(GuestScenario, ThePedlarPaysOnceOrIsSentAway) {
   TapGuest(kSalesPerson);
   const int64_t hearts = Player().Heart() + SalesPerson::ExpectedReward();
   Tap("buttonFreeReward");
-  Tap("PopupReward/buttonConfirm");
+  AcceptReward();
   EXPECT_EQ(Player().Heart(), hearts);
   ExpectToLeaveAndReturn(kSalesPerson);
 
@@ -249,7 +249,7 @@ TEST_F(GuestScenario, TheProfessorStaysUntilASumIsAnswered) {
   Answer(true);
   const int64_t hearts = Player().Heart() + 2 * MathMan::ExpectedReward();
   Tap("buttonDoubleReward");
-  Tap("PopupReward/buttonConfirm");
+  AcceptReward();
   EXPECT_EQ(Player().Heart(), hearts);
   ExpectToLeaveAndReturn(kMathMan);
   EXPECT_EQ(OnField(CurrencyType::Pass).size(), 1);
@@ -282,7 +282,7 @@ TEST_F(GuestScenario, TheMarketBuysOnlyWhatIsHeldAndRedrawsItsPrices) {
   const auto first = prices();
   const int64_t hearts = Player().Heart();
   Tap("buttonSell");
-  Tap("PopupReward/buttonConfirm");
+  AcceptReward();
   EXPECT_EQ(Player().Heart() - hearts, 2 * first.first);
   EXPECT_EQ(Held(2), 0);
 

@@ -132,7 +132,7 @@ TEST_F(HudScenario, ASecondRewardReplacesTheFirstInTheOpenWindow) {
   const PopupReward& window = PopupReward::Show({}, PopupReward::AmountText(CurrencyType::Heart, 1200));
   EXPECT_EQ(window.content->text(), "You got 1,200 hearts!");
   EXPECT_EQ(window.icon->node().RequestedSize(), (Vec2{243, 276}));
-  Tap("PopupReward/buttonConfirm");
+  AcceptReward();
   EXPECT_FALSE(PopupManager::IsAnyOpened());
 }
 

@@ -18,7 +18,7 @@ Vec2 OnWindow(Vec2 canvasPoint) { return Screen::ToWindow(Screen::FromCanvas(can
 
 int ItemsHeld(int first) {
   int total = 0;
-  for (int id = first; id < first + 3; ++id) total += Player().GetGameItem(id) ? Player().GetGameItem(id)->amount : 0;
+  for (int id = first; id < first + 3; ++id) total += Player().ItemInventory().AmountOf(id);
   return total;
 }
 

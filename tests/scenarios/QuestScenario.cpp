@@ -27,13 +27,7 @@ void Beginner(PlayerData& player) {
   player.heart = player.jewel = 0;
 }
 
-class QuestScenario : public Scenario {
- protected:
-  void TakeReward(const std::string& button) {
-    Tap(button);
-    Tap("PopupReward/buttonConfirm");
-  }
-};
+class QuestScenario : public Scenario {};
 
 TEST_F(QuestScenario, ADailyQuestPaysOnceADayAlsoAcrossARestart) {
   const int reward = 5;

@@ -33,7 +33,7 @@ class ServicesScenario : public Scenario {
 
   void ClaimFirstPost() {
     Tap("PopupPostbox/buttonGetReward");
-    Tap("PopupReward/buttonConfirm");
+    AcceptReward();
     Wait(0.3);
   }
 };
@@ -130,7 +130,7 @@ TEST_F(OnlineScenario, ACouponPaysOnce) {
   Tap("buttonSettings");
   Redeem("MEOW");
   EXPECT_EQ(TextOf("PopupReward/content"), "You got 30 jewels!");
-  Tap("PopupReward/buttonConfirm");
+  AcceptReward();
   Redeem("MEOW");
   EXPECT_EQ(Hud().Alert(), ToLocalizedString("failed_to_redeem"));
   EXPECT_EQ(Player().Jewel(), before + 30);
@@ -336,7 +336,7 @@ TEST_F(ServicesScenario, ASocialRowPaysOnceAndOnlyForARealShare) {
 
   Tap("social_line/buttonShare");
   Tap("ShareSheet/buttonShare");
-  Tap("PopupReward/buttonConfirm");
+  AcceptReward();
   EXPECT_EQ(Player().Jewel(), before + OptionInt("SOCIAL_SHARE_REWARD"));
   EXPECT_TRUE(GamePlay().socialSharedLine);
   const Node& shop = PopupManager::GetPopup(Popup::Type::Shop)->node();

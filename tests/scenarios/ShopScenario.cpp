@@ -9,11 +9,6 @@ constexpr double kHour = 60 * 60;
 
 class ShopScenario : public Scenario {
  protected:
-  void TakeReward(const std::string& button) {
-    Tap(button);
-    Tap("PopupReward/buttonConfirm");
-  }
-
   void ExpectRefusal(const std::string& button, std::string_view alertKey) {
     Tap(button);
     EXPECT_EQ(Hud().Alert(), ToLocalizedString(alertKey)) << button;

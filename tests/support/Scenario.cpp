@@ -65,6 +65,11 @@ void Scenario::UntilGone(std::string_view name, double seconds) {
   throw std::runtime_error(fmt::format("{} is still shown after {} s", name, seconds));
 }
 
+void Scenario::TakeReward(std::string_view button) {
+  Tap(button);
+  AcceptReward();
+}
+
 Driver& Scenario::driver() {
   if (!driver_) throw std::logic_error("the game has not been started");
   return *driver_;

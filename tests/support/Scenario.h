@@ -43,6 +43,11 @@ class Scenario : public testing::Test {
   void Type(std::string text) { driver().Type(std::move(text)); }
   void Back() { driver().Back(); }
 
+  // Thanks the reward window, which closes it.
+  void AcceptReward() { Tap("PopupReward/buttonConfirm"); }
+  // Taps a button that pays, and accepts what it has paid.
+  void TakeReward(std::string_view button);
+
   static bool Shown(std::string_view name) { return Driver::Shown(name); }
   static bool CanTap(std::string_view name) { return Driver::CanTap(name); }
   static std::string TextOf(std::string_view name) { return Driver::TextOf(name); }

@@ -49,7 +49,7 @@ void Endure(Driver& driver, Monkey& monkey, Dice& dice) {
 
 // A run against that server, which first misbehaves or not. In the end it behaves, and the game must be playable,
 // with no less play time than the last run had saved.
-void PlayOneRun(Household& household, bool misbehave, int& playTime, UnreliableServer::Tally& tally) {
+void PlayOnBadNetwork(Household& household, bool misbehave, int& playTime, UnreliableServer::Tally& tally) {
   Driver::Options launch = household.NextLaunch();
   Process([&] {
     UnreliableServer server(launch.game.profile / "unreliable.db", launch.seed, tally);
@@ -83,8 +83,8 @@ bool TryBadNetwork(const Trial& trial) {
   const Shared<UnreliableServer::Tally> tally;
   const bool passed = Household::TryEach(trial, [&](Household& household) {
     const Shared<int> playTime;
-    for (int round = 0; round < trial.rounds; ++round) PlayOneRun(household, true, *playTime, *tally);
-    PlayOneRun(household, false, *playTime, *tally);
+    for (int round = 0; round < trial.rounds; ++round) PlayOnBadNetwork(household, true, *playTime, *tally);
+    PlayOnBadNetwork(household, false, *playTime, *tally);
   });
   fmt::print("{} requests, of which {} were answered badly\n", tally->requests.load(), tally->spoiled.load());
   return passed;

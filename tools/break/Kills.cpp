@@ -41,7 +41,7 @@ struct Diary {
   }
 };
 
-struct Tally {
+struct KillTally {
   std::atomic<int> kills, inPlay, mostFramesLost;
 };
 
@@ -68,7 +68,7 @@ void PlayUntilKilled(Household& household, Diary& diary) {
   game.Kill();
 }
 
-void StartAgain(Household& household, const Diary& diary, Tally& tally) {
+void StartAgain(Household& household, const Diary& diary, KillTally& tally) {
   std::optional<Progress> kept;
   Driver::Options launch = household.NextLaunch();
   launch.afterFrame = [&] {
@@ -90,7 +90,7 @@ void StartAgain(Household& household, const Diary& diary, Tally& tally) {
 }  // namespace
 
 bool TryKills(const Trial& trial) {
-  const Shared<Tally> tally;
+  const Shared<KillTally> tally;
   const bool passed = Household::TryEach(trial, [&](Household& household) {
     for (int round = 0; round < trial.rounds; ++round) {
       const Shared<Diary> diary;

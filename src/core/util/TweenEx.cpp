@@ -11,3 +11,11 @@ engine::Tween TweenEx::TextLong(engine::Text& text, int64_t from, int64_t to, fl
     text.SetText(converter ? converter(value) : std::to_string(value));
   });
 }
+
+engine::Tween TweenEx::Pulse(const engine::Tracked& owner, engine::Node& node, float peak, float growSeconds,
+                             float shrinkSeconds) {
+  using namespace engine;
+  return tween::Sequence(owner)
+      .Append(tween::Scale(node, peak, growSeconds).SetEase(Ease::Linear))
+      .Append(tween::Scale(node, 1, shrinkSeconds).SetEase(Ease::Linear));
+}

@@ -22,6 +22,9 @@ namespace Utils {
 // An index drawn by weight; -1 for no weights. The weights need not add up to 1.
 int GetRandomProbIndex(std::span<const float> weights);
 
+// True that many times in a hundred, counted in whole draws.
+inline bool RollPercent(float percent) { return percent > static_cast<float>(engine::Random::Range(0, 100)); }
+
 template <class List>
 void Shuffle(List& list) {
   for (int count = static_cast<int>(std::size(list)); count > 1; --count) {

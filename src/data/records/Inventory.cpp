@@ -1,12 +1,15 @@
 #include "data/records/Inventory.h"
 
 #include "core/Localization.h"
+#include "core/util/FindBy.h"
 
 std::string GameItem::Name() const { return ToLocalizedString(engine::Format("item_name_{0}", id)); }
 
-GameItem* Inventory::GetGameItem(int id) {
-  const auto item = std::ranges::find(gameItems, id, &GameItem::id);
-  return item == gameItems.end() ? nullptr : &*item;
+GameItem* Inventory::GetGameItem(int id) { return FindBy(gameItems, &GameItem::id, id); }
+
+int Inventory::AmountOf(int id) const {
+  const GameItem* item = FindBy(gameItems, &GameItem::id, id);
+  return item ? item->amount : 0;
 }
 
 void Inventory::AddItem(int id, int amount) {

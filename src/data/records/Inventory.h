@@ -21,6 +21,7 @@ struct Inventory {
 
   // Null for an item that was never held.
   GameItem* GetGameItem(int id);
+  int AmountOf(int id) const;
   void AddItem(int id, int amount);
   // The caller has checked that so many are held.
   void RemoveItem(int id, int amount);

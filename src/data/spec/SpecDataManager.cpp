@@ -2,6 +2,7 @@
 
 #include "core/GameConfiguration.h"
 #include "core/Prelude.h"
+#include "core/util/FindBy.h"
 #include "data/StoredRecord.h"
 #include "engine/base/Assets.h"
 #include "engine/storage/Preferences.h"
@@ -17,12 +18,6 @@ template <class Map, class Key>
 typename Map::mapped_type FindRow(const Map& table, const Key& key) {
   const auto entry = table.find(key);
   return entry == table.end() ? nullptr : entry->second;
-}
-
-template <class Row, class Id>
-const Row* FirstWithId(const std::vector<Row>& rows, const Id& id) {
-  const auto row = std::ranges::find(rows, id, &Row::id);
-  return row == rows.end() ? nullptr : &*row;
 }
 
 bool LoadStored(std::string_view enciphered) {
@@ -129,7 +124,9 @@ bool SpecDataManager::LoadSpecData(GameSpec data) {
 }
 
 const ToolSpecData* SpecDataManager::GetToolSpec(int id) { return FindRow(toolSpecDictionary, id); }
-const StaffSpecData* SpecDataManager::GetStaffSpec(int id) { return FirstWithId(gameSpec.spec_staff, id); }
+const StaffSpecData* SpecDataManager::GetStaffSpec(int id) {
+  return FindBy(gameSpec.spec_staff, &StaffSpecData::id, id);
+}
 
 const DecorationSpecData* SpecDataManager::GetDecorationSpec(int type, int slot) {
   const auto levels = decorationSpecDictionary.find(type);
@@ -138,7 +135,7 @@ const DecorationSpecData* SpecDataManager::GetDecorationSpec(int type, int slot)
 }
 
 const CustomerSpecData* SpecDataManager::GetCustomerSpecData(std::string_view id) {
-  return FirstWithId(gameSpec.spec_customer, id);
+  return FindBy(gameSpec.spec_customer, &CustomerSpecData::id, id);
 }
 
 const SkinSpecData* SpecDataManager::GetSkinSpec(std::string_view key) { return FindRow(skinSpecDic, key); }

@@ -59,7 +59,7 @@ void PopupPenguin::Build() {
           kit::Well({kit::Grid(3, cards).Spacing(10)}),
           kit::Row({
               kit::Button("popup_guest_collect").Named("buttonReward").OnClick(this, [this] { Collect(1); }),
-              kit::IconButton("icon_advert", "popup_guest_double", kit::Positive)
+              kit::AdvertButton("popup_guest_double")
                   .Named("buttonRewardDouble")
                   .OnClick(this, &PopupPenguin::OnClickReceiveRewardDouble),
           }),
@@ -84,9 +84,7 @@ void PopupPenguin::UpdateView() {
 }
 
 void PopupPenguin::OnClickReceiveRewardDouble() {
-  AdNetworkManager::OnClickRewardAdButton("penguin", [this](bool rewarded) {
-    if (rewarded) Collect(2);
-  });
+  AdNetworkManager::Offer("penguin", [this] { Collect(2); });
 }
 
 void PopupPenguin::Collect(int times) {

@@ -1,6 +1,6 @@
 #include "guests/market/PopupCowWoman.h"
 
-#include "core/GameMain.h"
+#include "core/util/Renewal.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
 #include "engine/storage/Preferences.h"
@@ -13,19 +13,13 @@
 
 namespace {
 
-constexpr std::string_view kLastDrawKey = "cow_woman_price_update";
+constexpr Renewal kPrices{"cow_woman_price_update", "COW_RESET_INTERVAL"};
 
 std::string PriceKey(int index) { return fmt::format("item_price_{}", index); }
 int Price(int index) { return Preferences::GetInt(PriceKey(index)); }
 float LowestPrice(int index) { return Option(fmt::format("ITEM_PRICE_MIN_{}", index + 1)); }
 float HighestPrice(int index) { return Option(fmt::format("ITEM_PRICE_MAX_{}", index + 1)); }
 bool IsOnSale(int index) { return static_cast<float>(Price(index)) < (LowestPrice(index) + HighestPrice(index)) / 2; }
-
-// Long past before the first draw.
-TimeSpan RemainedTimeSpan() {
-  const Moment lastDraw = Moment::Parse(Preferences::GetString(kLastDrawKey));
-  return (*lastDraw).AddSeconds(Option("COW_RESET_INTERVAL")) - GameMain::ServerDateTime();
-}
 
 }  // namespace
 
@@ -49,9 +43,7 @@ void PopupCowWoman::Build() {
           kit::Row({kit::Label("popup_cow_woman_total"), kit::Picture("icon_heart", 36),
                     kit::Label({}, theme::Sized(theme::kNumber, 32)).As(FIELD(expectedResult))}),
           kit::Row({
-              kit::IconButton("icon_advert", "popup_cow_woman_reset", kit::Positive)
-                  .Named("buttonReset")
-                  .OnClick(this, &PopupCowWoman::Reset),
+              kit::AdvertButton("popup_cow_woman_reset").Named("buttonReset").OnClick(this, &PopupCowWoman::Reset),
               kit::Button("popup_cow_woman_sell").Named("buttonSell").OnClick(this, &PopupCowWoman::Sell),
           }),
       });
@@ -87,13 +79,11 @@ void PopupCowWoman::UpdateView() {
     sellItemSlots[index]->UpdateView();
   }
   expectedResult->SetText(N0(GetExpectedReward()));
-  remainedTimes->SetText(Localized("popup_cow_woman_remain_time", RemainedTimeSpan().Countdown()));
+  remainedTimes->SetText(Localized("popup_cow_woman_remain_time", kPrices.Remaining().Countdown()));
 }
 
 void PopupCowWoman::UpdatePriceDate() {
-  if (RemainedTimeSpan() > TimeSpan()) return;
-  Preferences::SetString(kLastDrawKey, GameMain::ServerDateTime().ToString());
-  DrawPrices();
+  if (kPrices.RestartIfDue()) DrawPrices();
 }
 
 void PopupCowWoman::DrawPrices() {
@@ -123,8 +113,7 @@ void PopupCowWoman::Sell() {
 }
 
 void PopupCowWoman::Reset() {
-  AdNetworkManager::OnClickRewardAdButton("cow_woman_reset", [this](bool rewarded) {
-    if (!rewarded) return;
+  AdNetworkManager::Offer("cow_woman_reset", [this] {
     DrawPrices();
     UpdateView();
     for (ItemSlot* slot : itemSlots) tween::PopIn(*slot->arrowRect, 0.3f);

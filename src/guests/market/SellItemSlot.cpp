@@ -23,8 +23,7 @@ View SellItemSlot::Key(Sprite sprite, int step) {
 }
 
 void SellItemSlot::SetCount(int wanted) {
-  const GameItem* item = Player().GetGameItem(ID);
-  const int held = item ? std::max(item->amount, 0) : 0;
+  const int held = std::max(Player().ItemInventory().AmountOf(ID), 0);
   count = std::clamp(wanted, 0, held);
   countText->SetText(N0(count));
   heldText->SetText(Localized("popup_cow_woman_held", N0(held)));

@@ -55,7 +55,7 @@ View PopupMathMan::BuildSuccessView() {
                              kit::Button("popup_guest_collect")
                                  .Named("buttonFreeReward")
                                  .OnClick(this, [this] { Claim(MathMan::ExpectedReward()); }),
-                             kit::IconButton("icon_advert", "popup_guest_double", kit::Positive)
+                             kit::AdvertButton("popup_guest_double")
                                  .Named("buttonDoubleReward")
                                  .OnClick(this, &PopupMathMan::OnClickDoubleReward),
                          }),
@@ -71,7 +71,7 @@ View PopupMathMan::BuildFailView() {
                              kit::Button("popup_math_man_give_up", kit::Quiet)
                                  .Named("buttonGiveUp")
                                  .OnClick(this, &Popup::OnClickClose),
-                             kit::IconButton("icon_advert", "popup_math_man_retry", kit::Positive)
+                             kit::AdvertButton("popup_math_man_retry")
                                  .Named("buttonRetry")
                                  .OnClick(this, &PopupMathMan::OnClickRetry),
                          }),
@@ -115,15 +115,11 @@ void PopupMathMan::OnClickAnswer(size_t index) {
 }
 
 void PopupMathMan::OnClickRetry() {
-  AdNetworkManager::OnClickRewardAdButton(kPlacement, [this](bool rewarded) {
-    if (rewarded) SetQuestion();
-  });
+  AdNetworkManager::Offer(kPlacement, [this] { SetQuestion(); });
 }
 
 void PopupMathMan::OnClickDoubleReward() {
-  AdNetworkManager::OnClickRewardAdButton(kPlacement, [this](bool rewarded) {
-    if (rewarded) Claim(2 * MathMan::ExpectedReward());
-  });
+  AdNetworkManager::Offer(kPlacement, [this] { Claim(2 * MathMan::ExpectedReward()); });
 }
 
 void PopupMathMan::Claim(int64_t hearts) {

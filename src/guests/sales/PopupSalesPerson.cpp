@@ -34,7 +34,7 @@ void PopupSalesPerson::Open() {
 }
 
 void PopupSalesPerson::OnClickFreeReward() {
-  AdNetworkManager::OnClickRewardAdButton("sales_person", [this](bool) {
+  AdNetworkManager::Offer("sales_person", [this] {
     const int64_t hearts = SalesPerson::ExpectedReward();
     Player().AddCurrency(CurrencyType::Heart, hearts);
     OnClickKick();

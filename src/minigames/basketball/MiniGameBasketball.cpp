@@ -30,7 +30,7 @@ void MiniGameBasketball::Build() {
       stage::Prop("basketball_hint", {0, -300}).As(FIELD(hint)),
       stage::Sparkles().Bind(sparkles),
       stage::Shout(72).As(FIELD(scoreFx)),
-      stage::Safe({
+      kit::SafeArea({
           stage::Plate({kit::Label({}, theme::Sized(theme::kNumber, 52)).As(FIELD(score)),
                         kit::Label({}, theme::kNote).As(FIELD(bestScore))})
               .Width(200)
@@ -63,7 +63,7 @@ View MiniGameBasketball::ResultPanel() {
       {kit::Picture("icon_heart", 60), kit::Label({}, theme::Sized(theme::kNumber, 42)).As(FIELD(heartRewardText))});
   return MiniGameDialog::Result(
       kit::Well({hearts, kit::Row(crops)}),
-      kit::IconButton("icon_advert", "minigame_continue", kit::Positive)
+      kit::AdvertButton("minigame_continue")
           .As(FIELD(aheadButton))
           .OnClick(this, &MiniGameBasketball::OnClickAheadGame),
       kit::Button("minigame_collect").Named("rewardButton").OnClick(this, &MiniGameBasketball::OnClickFinishGame));
@@ -122,8 +122,7 @@ void MiniGameBasketball::Fail() {
 }
 
 void MiniGameBasketball::OnClickAheadGame() {
-  AdNetworkManager::OnClickRewardAdButton("minigame_basketball", [this](bool rewarded) {
-    if (!rewarded) return;
+  AdNetworkManager::Offer("minigame_basketball", [this] {
     resultRectRoot->Hide();
     aheadButton->SetActive(false);
     StartLevel();

@@ -35,7 +35,7 @@ void MiniGame::Build() {
       Scenery(),
       View().Offset(kShoulder).Add<CatArm>().Bind(catArmComponent).Named("armRoot"),
       Meadow(),
-      stage::Safe({Honeycombs()}),
+      kit::SafeArea({Honeycombs()}),
       stage::Sparkles().As(FIELD(fxGoods)),
       stage::Shout(40).Bind(shout),
       kit::ButtonWith({punchLabel})
@@ -74,9 +74,7 @@ View MiniGame::FailPanel() {
       "minigame_bee_failed_title", kit::Ribbon::Sky,
       {kit::Well({kit::Picture("bee_escaped").Height(150)}), kit::Label("minigame_bee_failed"),
        kit::Button("minigame_retry").As(FIELD(buttonRetryFree)).OnClick(this, &MiniGame::OnClickRetryFree),
-       kit::IconButton("icon_advert", "minigame_retry", kit::Positive)
-           .As(FIELD(buttonRetryAd))
-           .OnClick(this, &MiniGame::OnClickRetry)});
+       kit::AdvertButton("minigame_retry").As(FIELD(buttonRetryAd)).OnClick(this, &MiniGame::OnClickRetry)});
 }
 
 void MiniGame::NewGame() {
@@ -109,9 +107,7 @@ void MiniGame::OnClickPunch() {
 
 void MiniGame::OnClickRetry() {
   if (PlayAllowance::kBee.RefuseIfExhausted()) return;
-  AdNetworkManager::OnClickRewardAdButton("retry_minigame", [this](bool rewarded) {
-    if (rewarded) StartMiniGame();
-  });
+  AdNetworkManager::Offer("retry_minigame", [this] { StartMiniGame(); });
 }
 
 void MiniGame::OnTouched(Flyer& creature) {

@@ -44,12 +44,12 @@ void Jindo::OnEnable() {
 }
 
 Routine Jindo::Patrol() {
+  StaffModel& body = *node().Get<StaffModel>();
   for (;;) {
-    const Vec2 stride{(Random::Value() > 0.5f ? 1.f : -1.f) * Random::Range(2.f, 5.f), 0};
-    const Vec2 target = EntityBound::Find("jindo").Clamp(Position() + stride);
-    node().Get<StaffModel>()->UpdateLook(target);
+    const Vec2 target = body.NextPatrolPoint(EntityBound::Find("jindo"));
+    body.UpdateLook(target);
     co_await Entity::MoveTo(node(), Position(), target, kJindoSpeed);
-    co_await WaitRealSeconds(Random::Range(1.f, 4.f));
+    co_await Entity::PatrolRest();
   }
 }
 

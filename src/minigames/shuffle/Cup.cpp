@@ -1,7 +1,6 @@
 #include "minigames/shuffle/Cup.h"
 
 #include "minigames/Stagecraft.h"
-#include "ui/widgets/CommonButtonAnimation.h"
 
 namespace {
 
@@ -50,7 +49,4 @@ void Cup::Move(bool up, float duration) {
       .Append(tween::MoveLocalY(node(), 0, half).SetEase(Ease::InSine));
 }
 
-void Cup::SetTappable(bool tappable) {
-  button->interactable = tappable;
-  node().Get<CommonButtonAnimation>()->IsLocked = !tappable;
-}
+void Cup::SetTappable(bool tappable) { kit::SetInteractable(*button, tappable); }

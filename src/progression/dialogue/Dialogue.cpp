@@ -6,13 +6,12 @@
 #include "data/PlayerDataManager.h"
 #include "data/spec/SpecDataManager.h"
 #include "progression/guide/Guide.h"
+#include "staff/dogs/Hiring.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/PopupReward.h"
 #include "ui/widgets/NotificationView.h"
 
 namespace {
-
-constexpr int kSecondsPerHour = 3600;
 
 // The name of what a page's event would show in the catalogue.
 std::optional<std::string> ItemName(std::string_view event, std::string_view param) {
@@ -68,7 +67,7 @@ std::string Dialogue::Content() const {
   const std::string text = ToLocalizedString(Current().content_key);
   if (const auto name = ItemName(event, param)) return Format(text, "<b>" + *name + "</b>");
   if (event == "CHECK_CATNIP_COUNT") return Format(text, Guide::Promotions(), ParseInt(param).value_or(0));
-  if (event == "ENROLL_LOGIN_BONUS") return Format(text, N0(OptionInt("INTERVAL_PURCHASE_STAFF") / kSecondsPerHour));
+  if (event == "ENROLL_LOGIN_BONUS") return Format(text, N0(Hiring::HoursUntilPresent()));
   if (event == "OPEN_POPUP" && param == "SalesPerson")
     return Format(text, N0(Utils::GetExpectedReward("SALES_PERSON")));
   return text;

@@ -66,6 +66,10 @@ std::optional<PeriodicEvent> PeriodicEventManager::GetPeriodicEventType() {
 }
 std::optional<PeriodicEvent> PeriodicEventManager::GetLocalPeriodicEventType() { return EventAt(Clock::Now()); }
 bool PeriodicEventManager::IsPeroidicEventEnabled() { return GetPeriodicEventType() && GamePlay().tutorialFinished; }
+bool PeriodicEventManager::VisitorsBringPoints() {
+  return CurrentType() != EventType::None && CurrentType() != EventType::Halloween;
+}
+
 CommonResource PeriodicEventManager::GetEventCurrencySpriteType() { return CurrentSeason().currency; }
 
 Sprite PeriodicEventManager::GetPerodicQuestRewardSprite() {

@@ -38,6 +38,8 @@ class PeriodicEventManager {
 
   // These follow the event of this run.
   static PeriodicEvent::EventType CurrentType() { return CurrentEnabledEvent.value_or(PeriodicEvent()).eventType; }
+  // Halloween's points come from elsewhere.
+  static bool VisitorsBringPoints();
   static CommonResource GetEventCurrencySpriteType();
   static engine::Sprite GetPerodicQuestRewardSprite();
 

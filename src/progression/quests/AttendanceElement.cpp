@@ -13,7 +13,7 @@ constexpr Color kTodayPaper = Color::Hex(0xfff0b8);
 constexpr float kPulseScale = 1.05f;
 constexpr float kPulseSeconds = 0.85f;
 
-CurrencyType CurrencyOf(int day) {
+CurrencyType CurrencyOfDay(int day) {
   constexpr std::array kTurns{CurrencyType::Jewel, CurrencyType::Heart, CurrencyType::FootPrint};
   return kTurns[static_cast<size_t>(day - 1) % kTurns.size()];
 }
@@ -48,10 +48,9 @@ void AttendanceElement::UpdateView() {
   rewardImage->node().alpha = claimed ? 0.5f : 1;
   rewardedRect->SetActive(claimed);
   rewardDesc->SetText(claimed ? ToLocalizedString("attendance_completed")
-                              : PopupReward::AmountText(CurrencyOf(order), Amount()));
+                              : PopupReward::AmountText(CurrencyOfDay(order), Amount()));
   rewardDesc->color = claimed || today ? kHighlight : theme::kInk;
-  node().Get<Button>()->interactable = !claimed;
-  node().Get<CommonButtonAnimation>()->IsLocked = claimed;
+  kit::SetInteractable(*node().Get<Button>(), !claimed);
 
   tween::Kill(*card);
   card->SetScale(1);
@@ -65,7 +64,7 @@ void AttendanceElement::OnClickClaim() {
 }
 
 void AttendanceElement::ProcessReward() {
-  const CurrencyType currency = CurrencyOf(order);
+  const CurrencyType currency = CurrencyOfDay(order);
   const bool jewels = currency == CurrencyType::Jewel;
   Player().AddFirstAttendanceCount();
   Player().AddCurrency(currency, Amount(), jewels ? "first_attendance" : "", jewels);

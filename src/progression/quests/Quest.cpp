@@ -1,6 +1,7 @@
 #include "progression/quests/Quest.h"
 
 #include "core/GameMain.h"
+#include "core/util/FindBy.h"
 #include "data/PlayerDataManager.h"
 #include "progression/events/PeriodicEventManager.h"
 #include "ui/popup/PopupReward.h"
@@ -53,10 +54,7 @@ constexpr Counter kCounters[]{
     {"decoration_unlock_amount", Owned<&Manager::DecorationCount>, &Manager::OnUpdateDecorationCount},
 };
 
-const Counter* CounterOf(std::string_view key) {
-  const auto found = std::ranges::find(kCounters, key, &Counter::key);
-  return found == std::end(kCounters) ? nullptr : found;
-}
+const Counter* CounterOf(std::string_view key) { return FindBy(kCounters, &Counter::key, key); }
 
 }  // namespace
 

@@ -1,13 +1,13 @@
 #include "server/windows/PopupNickname.h"
 
 #include "server/NetRequests.h"
-#include "ui/widgets/Vignette.h"
+#include "ui/kit/Diorama.h"
 
 void PopupNickname::Build() {
   Window("nickname_title", {.width = 560, .ribbon = kit::Ribbon::Mint})
       .Column({
           kit::Vignette("services_lawn",
-                        {kit::Standing("signboard", -50, 10, 1.3f), kit::Standing("dog00_00", 115, 12, 1.3f)}),
+                        {kit::Figure("signboard", {-50, 10}, 1.3f), kit::Figure("dog00_00", {115, 12}, 1.3f)}),
           kit::Label("nickname_content"),
           kit::Input("nickname_placeholder").As(FIELD(nicknameInputField)),
           kit::Button("nickname_set").Named("buttonSetName").OnClick(this, &PopupNickname::OnClickSetName),

@@ -5,9 +5,9 @@
 #include "data/PlayerDataManager.h"
 #include "server/NetRequests.h"
 #include "ui/hud/GameUIManager.h"
+#include "ui/kit/Diorama.h"
 #include "ui/popup/PopupReward.h"
 #include "ui/widgets/NotificationView.h"
-#include "ui/widgets/Vignette.h"
 
 namespace {
 
@@ -35,18 +35,12 @@ void ProcessReward(const Post& post) {
 
 View EmptyBox() {
   return kit::Column({
-                         kit::Vignette("services_postbox", {kit::Standing("cat02_00", 105, 12, 1.45f)}),
+                         kit::Vignette("services_postbox", {kit::Figure("cat02_00", {105, 12}, 1.45f)}),
                          kit::Label("post_empty_heading", theme::kHeading),
                          kit::Label("post_empty_content", theme::Sized(theme::kNote, 22)),
                      })
       .Justified(Align::Center)
       .Fill(30);
-}
-
-View Spinner() {
-  const View paws = kit::Picture("hud_spinner").Tint(theme::kCoral).At(anchor::kCenter);
-  tween::Rotate(paws.node(), -360, 1.6f).SetEase(Ease::Linear).SetLoops(Tween::kForever);
-  return paws;
 }
 
 }  // namespace
@@ -61,7 +55,7 @@ void PopupPostbox::Build() {
       .Column({kit::Well({
                              kit::Scroll(rows).As(FIELD(mainRect)),
                              EmptyBox().As(FIELD(showOnEmpty)),
-                             Spinner().As(FIELD(loadingRect)),
+                             kit::Spinner().Tint(theme::kCoral).At(anchor::kCenter).As(FIELD(loadingRect)),
                          })
                    .Grow()});
 }

@@ -4,7 +4,7 @@
 #include "engine/storage/Profile.h"
 #include "engine/ui/Photo.h"
 #include "ui/hud/GameUIManager.h"
-#include "ui/widgets/Vignette.h"
+#include "ui/kit/Diorama.h"
 
 namespace {
 
@@ -67,8 +67,8 @@ void ShareSheet::Awake() {
 View ShareSheet::Preview() const {
   if (file.empty()) {
     return kit::Vignette("services_lawn",
-                         {kit::Standing("cat01_00", -120, 14, 1.3f), kit::Standing("dog00_00", 0, 14, 1.4f),
-                          kit::Standing("cat02_00", 120, 14, 1.3f)});
+                         {kit::Figure("cat01_00", {-120, 14}, 1.3f), kit::Figure("dog00_00", {0, 14}, 1.4f),
+                          kit::Figure("cat02_00", {120, 14}, 1.3f)});
   }
   const View print =
       kit::Stack({View().Add<Photo>(file, kPreviewBox).Named("photo")}).Background("ui_outlined").Padding(16);

@@ -2,7 +2,7 @@
 
 #include "core/GameConfiguration.h"
 #include "engine/platform/Links.h"
-#include "ui/widgets/Vignette.h"
+#include "ui/kit/Diorama.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ void PopupExitGame::Build() {
   Window("exit_title", {.width = 560, .ribbon = kit::Ribbon::Lilac})
       .Column({
           kit::Vignette("services_night",
-                        {kit::Standing("cat04_04", -120, 14, 1.2f), kit::Standing("cat01_04", -15, 10, 1.3f),
-                         kit::Standing("icon_sleep", 62, 118, 0.7f)}),
+                        {kit::Figure("cat04_04", {-120, 14}, 1.2f), kit::Figure("cat01_04", {-15, 10}, 1.3f),
+                         kit::Figure("icon_sleep", {62, 118}, 0.7f)}),
           kit::Label("exit_content"),
           kit::Row({
               kit::Button("exit_quit", kit::Quiet).Named("buttonPositive").OnClick(this, Loop::Quit),

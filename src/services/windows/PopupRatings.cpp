@@ -2,14 +2,14 @@
 
 #include "core/GameConfiguration.h"
 #include "engine/platform/Links.h"
-#include "ui/widgets/Vignette.h"
+#include "ui/kit/Diorama.h"
 
 void PopupRatings::Build() {
   Window("rating_title", {.width = 560, .ribbon = kit::Ribbon::Orange})
       .Column({
           kit::Vignette("services_stars",
-                        {kit::Standing("cat02_00", -115, 12, 1.1f), kit::Standing("dog00_00", 0, 10, 1.2f),
-                         kit::Standing("cat01_00", 115, 12, 1.1f)}),
+                        {kit::Figure("cat02_00", {-115, 12}, 1.1f), kit::Figure("dog00_00", {0, 10}, 1.2f),
+                         kit::Figure("cat01_00", {115, 12}, 1.1f)}),
           kit::Label("rating_content"),
           kit::Row({
               kit::Button("rating_later", kit::Quiet).Named("buttonNegative").OnClick(this, &Popup::OnClickClose),

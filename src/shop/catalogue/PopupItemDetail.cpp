@@ -145,8 +145,7 @@ void PopupItemDetail::SetButton(const Action& action) {
   button->SetActive(true);
   button->node().name = action.name;
   buttonAction = action.onClick;
-  button->interactable = buttonAction != nullptr;
-  button->node().Get<CommonButtonAnimation>()->IsLocked = !button->interactable;
+  kit::SetInteractable(*button, buttonAction != nullptr);
   if (buttonAction) {
     kit::SetStyle(*button, action.style);
   } else {

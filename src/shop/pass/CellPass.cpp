@@ -16,7 +16,7 @@ struct Reward {
   eSkinType skin = eSkinType::None;
 
   bool IsSkin() const { return skin != eSkinType::None; }
-  std::string SkinKey() const { return fmt::format("{:02}_{:02}", static_cast<int>(skin), count); }
+  std::string Key() const { return SkinKey{skin, count}.ToString(); }
 };
 
 constexpr Reward Feet(int count) { return {CurrencyType::FootPrint, count}; }
@@ -57,7 +57,7 @@ View CellPass::Goods() const {
                      kit::Words(N0(reward.count), theme::Sized(theme::kNumber, 30))});
   }
   const auto figure = [&](int index, float edge) {
-    return kit::Picture(PackageItem::Preview(reward.SkinKey(), index), edge);
+    return kit::Picture(PackageItem::Preview(reward.Key(), index), edge);
   };
   return kit::Row({figure(1, 56), figure(0, 72), figure(2, 56)}).Spacing(0);
 }
@@ -98,7 +98,7 @@ void CellPass::ProcessReward() {
   if (reward.IsSkin()) {
     Player().AddSkin(reward.skin, reward.count);
     PlayerDataManager::OnUpdateCurrency.Raise();
-    PopupReward::Show(PackageItem::Preview(reward.SkinKey()), ToLocalizedString("package_" + reward.SkinKey()));
+    PopupReward::Show(PackageItem::Preview(reward.Key()), ToLocalizedString("package_" + reward.Key()));
   } else {
     Player().AddCurrency(reward.currency, reward.count, "pass_reward");
     PopupReward::Show(reward.currency, reward.count);

@@ -27,7 +27,7 @@ constexpr int kFootPrintsForTickets = 50;
 constexpr int kDailyJewelCount = 50;
 constexpr std::string_view kDailyPlacement = "daily_jewel";
 
-Color StageColor(ShopItem::Goods goods) {
+Color ColorOf(ShopItem::Goods goods) {
   constexpr std::array kColors{theme::kPink, theme::kSky, theme::kLilac, theme::kYellow};
   return Lerp(kColors[static_cast<size_t>(goods)], theme::kWhite, 0.5f);
 }
@@ -71,7 +71,7 @@ void ShopItem::BuildRow() {
 
 View ShopItem::Picture() {
   const View goods = kit::Picture(fmt::format("shop_{}", offer.key)).As(FIELD(targetImage));
-  return View().Height(164).Background("ui_round", StageColor(offer.goods)).With({goods.At(anchor::kBottom, {0, 8})});
+  return View().Height(164).Background("ui_round", ColorOf(offer.goods)).With({goods.At(anchor::kBottom, {0, 8})});
 }
 
 View ShopItem::PurchaseButton() {

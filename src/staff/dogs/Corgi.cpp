@@ -1,6 +1,7 @@
 #include "staff/dogs/Corgi.h"
 
 #include "core/GameMain.h"
+#include "core/util/TweenEx.h"
 #include "data/PlayerDataManager.h"
 #include "minigames/PlayAllowance.h"
 #include "minigames/bee/CorgiBee.h"
@@ -68,9 +69,7 @@ void Corgi::OnClick() {
 }
 
 void Corgi::ClaimTickets() {
-  tween::Sequence(*this)
-      .Append(tween::Scale(node(), kBounceScale, kBounceSeconds).SetEase(Ease::Linear))
-      .Append(tween::Scale(node(), 1, kBounceSeconds).SetEase(Ease::Linear));
+  TweenEx::Pulse(*this, node(), kBounceScale, kBounceSeconds, kBounceSeconds);
   Player().AddFreeAd(std::min(TicketsPerDay(), kMostTickets));
   GamePlay().corgiCoupon = 0;
   GamePlay().corgiCouponDateTime = GameMain::ServerDateTime().AddDays(1);

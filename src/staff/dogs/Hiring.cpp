@@ -3,6 +3,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
 #include "data/PlayerDataManager.h"
+#include "data/spec/Options.h"
 
 namespace Hiring {
 
@@ -15,6 +16,11 @@ void Hire(int dog) {
 void Introduce(int dog) {
   const std::string encounter = Format("staff_encounter_{0}", dog);
   if (PlayerDataManager::LogFirstTime(encounter)) GameEventManager::Send(DialogueEvent::START_DIALOGUE, encounter);
+}
+
+int HoursUntilPresent() {
+  constexpr int kSecondsPerHour = 3600;
+  return OptionInt("INTERVAL_PURCHASE_STAFF") / kSecondsPerHour;
 }
 
 void RecountFootPrints() {

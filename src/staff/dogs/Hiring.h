@@ -7,6 +7,8 @@ namespace Hiring {
 void Hire(int dog);
 // Has the dog introduce itself, once on this device.
 void Introduce(int dog);
+// How long a new dog takes to bring its present.
+int HoursUntilPresent();
 // A dog's paw prints are part of the player's total, and for some dogs the whole job.
 void RecountFootPrints();
 

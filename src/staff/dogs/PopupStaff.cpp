@@ -1,14 +1,8 @@
 #include "staff/dogs/PopupStaff.h"
 
 #include "core/ResourceManager.h"
-#include "data/spec/Options.h"
+#include "staff/dogs/Hiring.h"
 #include "ui/kit/Diorama.h"
-
-namespace {
-
-constexpr int kSecondsPerHour = 3600;
-
-}  // namespace
 
 void PopupStaff::Build() {
   const View present = kit::Bubble({kit::Picture("icon_gift", 64)}).At(anchor::kBottom, {125, 120});
@@ -22,7 +16,7 @@ void PopupStaff::Build() {
 
 void PopupStaff::Init(int staffIndex) {
   const std::string nameKey = Format("staff_name_{0}", staffIndex);
-  const int hours = OptionInt("INTERVAL_PURCHASE_STAFF") / kSecondsPerHour;
+  const int hours = Hiring::HoursUntilPresent();
   icon->SetSprite(ResourceManager::GetTalkerSprite(nameKey));
   content->SetText(Localized("ui_popup_staff_content", ToLocalizedString(nameKey), N0(hours)));
 }

@@ -3,6 +3,7 @@
 #include "cats/Customer.h"
 #include "core/GameMain.h"
 #include "core/ResourceManager.h"
+#include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/SpecDataManager.h"
 #include "staff/rats/PopupEmployee.h"
@@ -126,7 +127,7 @@ Routine Employee::CreateTool(Spawned<Customer> customer) {
   if (customer) OnCreateTool(*customer);
   SetState(eState::Wait);
   OnTaskFinished.Raise();
-  if (Option("PROB_RAT_CREATE_TRASH_PER") > static_cast<float>(Random::Range(0, 100))) SpawnTrash();
+  if (Utils::RollPercent(Option("PROB_RAT_CREATE_TRASH_PER"))) SpawnTrash();
 }
 
 float Employee::WorkPerSecond() const {

@@ -9,13 +9,11 @@
 void PopupEmployee::Build() {
   const View craving =
       kit::Bubble({kit::Picture("rat_cheese", 66).Rotated(-35)}).CenteredAt(anchor::kBottom, {-125, 175}).Rotated(35);
-  const View price = kit::Words({}, theme::OneLine(theme::kHeading)).As(FIELD(cost));
   Window("rat_hungry_title", {.width = kit::kDioramaFrameWidth, .ribbon = kit::Ribbon::Orange})
       .Column({
           kit::Diorama("diorama_lab", {kit::Figure({}, 30, 1.6f).As(FIELD(icon)), craving}),
           kit::Label("rat_hungry_content").As(FIELD(content)),
-          kit::ButtonWith(
-              {kit::Label("rat_feed", theme::OneLine(theme::kHeading)), kit::Picture("icon_heart", 38), price})
+          kit::PriceButton("rat_feed", "icon_heart", kit::Label({}, theme::kPrice).As(FIELD(cost)))
               .As(FIELD(button))
               .OnClick(this, &PopupEmployee::OnClickFeed),
       });

@@ -9,9 +9,7 @@ constexpr float kCountUpSeconds = 0.25f;
 void Pulse(Node& frame, float peak = 1.05f, float growSeconds = 0.05f) {
   tween::Kill(frame);
   frame.SetScale(1);
-  tween::Sequence(frame)
-      .Append(tween::Scale(frame, peak, growSeconds).SetEase(Ease::Linear))
-      .Append(tween::Scale(frame, 1, 0.05f).SetEase(Ease::Linear));
+  TweenEx::Pulse(frame, frame, peak, growSeconds);
 }
 
 }  // namespace

@@ -21,8 +21,6 @@ constexpr float kRightMenuWidth = 188;
 constexpr float kMainButtonWidth = 198;
 constexpr float kMainButtonHeight = 92;
 
-View InSafeArea(const Views& children) { return View().Fill().Add<SafeAreaRect>().With(children); }
-
 View Counter(Sprite icon, float width, Text*& amount, Node*& target) {
   return View()
       .Background("ui_pill_outlined", theme::kCream)
@@ -77,11 +75,7 @@ View DisplaySign() {
   return sign.Height(52).Padding({28, 0}).At(anchor::kBottom, {0, 40});
 }
 
-View LoadingSign() {
-  const View paws = kit::Picture("hud_spinner");
-  tween::Rotate(paws.node(), -360, 1.6f).SetEase(Ease::Linear).SetLoops(Tween::kForever);
-  return kit::Dim().With({paws});
-}
+View LoadingSign() { return kit::Dim().With({kit::Spinner()}); }
 
 }  // namespace
 
@@ -96,21 +90,21 @@ void GameUIManager::Awake() {
       .Bind(UICanvas)
       .With({
           CatnipShower().As(FIELD(FXCatnipShower)),
-          InSafeArea({SwipeButton::AllFour().As(FIELD(swipeButtonRoot)), BuildLeftMenu(), BuildRightMenu(),
-                      BuildBottomBar(), BuildRestIndicators(),
-                      View().CenteredAt(anchor::kTopLeft, {kMargin + 44, -kMenuTop - 144}).As(FIELD(passUITarget))}),
+          kit::SafeArea({SwipeButton::AllFour().As(FIELD(swipeButtonRoot)), BuildLeftMenu(), BuildRightMenu(),
+                         BuildBottomBar(), BuildRestIndicators(),
+                         View().CenteredAt(anchor::kTopLeft, {kMargin + 44, -kMenuTop - 144}).As(FIELD(passUITarget))}),
       });
   AddMiniGames();
   kit::CanvasIn(node(), "CurrencyCanvas", theme::order::kCurrency)
       .Bind(CurrencyCanvas)
       .With({
-          InSafeArea({BuildCounters()}),
+          kit::SafeArea({BuildCounters()}),
           View().Fill().As(FIELD(FXRoot)),
       });
   kit::CanvasIn(node(), "LoadingCanvas", theme::order::kSystem).Bind(LoadingCanvas).With({LoadingSign()}).Hidden();
   kit::CanvasIn(node(), "NetworkErrorCanvas", theme::order::kSystem + 2)
       .With({View().Add<PopupNetworkError>().As(FIELD(popupNetworkError))});
-  kit::CanvasIn(node(), "DisplayCanvas", theme::order::kHud).Bind(DisplayCanvas).With({InSafeArea({DisplaySign()})});
+  kit::CanvasIn(node(), "DisplayCanvas", theme::order::kHud).Bind(DisplayCanvas).With({kit::SafeArea({DisplaySign()})});
   DisplayCanvas->SetEnabled(false);
   kit::CanvasIn(node(), "AlertCanvas", theme::order::kAlert).With({BuildAlert()});
   tutorialModel = &node().AddChild<TutorialModel>("TutorialModel");

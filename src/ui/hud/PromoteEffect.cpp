@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr float kRise = 75;
+constexpr float kCatRise = 75;
 
 }  // namespace
 
@@ -17,5 +17,5 @@ void PromoteEffect::OnEnable() {
   picture.alpha = 1;
   tween::PopIn(picture);
   tween::Fade(picture, 0, 0.5f).SetDelay(0.2f).SetEase(Ease::Linear);
-  tween::MoveLocalY(picture, kRise, 0.8f).SetEase(Ease::Linear).OnComplete([this] { CorePool().Despawn(node()); });
+  tween::MoveLocalY(picture, kCatRise, 0.8f).SetEase(Ease::Linear).OnComplete([this] { CorePool().Despawn(node()); });
 }

@@ -9,8 +9,10 @@ constexpr float kFloor = 16;
 }  // namespace
 
 View Diorama(Sprite backdrop, const Views& figures) { return Picture(backdrop).Size(kSize.x, kSize.y).With(figures); }
-View Figure(Sprite sprite, float x, float scale) {
-  return Picture(sprite).At(anchor::kBottom, {x, kFloor}).Scaled(scale);
-}
+View Vignette(Sprite backdrop, const Views& figures) { return Row({Picture(backdrop).With(figures)}); }
+
+View Figure(Sprite sprite, Vec2 place, float scale) { return Picture(sprite).At(anchor::kBottom, place).Scaled(scale); }
+
+View Figure(Sprite sprite, float x, float scale) { return Figure(sprite, {x, kFloor}, scale); }
 
 }  // namespace kit

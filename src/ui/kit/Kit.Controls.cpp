@@ -29,6 +29,12 @@ View IconButton(Sprite icon, std::string_view key, Style style) {
   return ButtonWith({Picture(icon, 42).Named("icon"), ButtonLabel(key)}, style);
 }
 
+View AdvertButton(std::string_view key) { return IconButton("icon_advert", key, Positive); }
+
+View PriceButton(std::string_view key, Sprite currency, View amount) {
+  return ButtonWith({Label(key, theme::kPrice), Picture(currency, 38), amount});
+}
+
 View RoundButton(Sprite icon, std::string_view key) {
   const View button = View().Size(88, 88).With(
       {Picture("ui_circle").At(anchor::kCenter), Picture(icon, 48).Named("icon").At(anchor::kCenter, {0, 3})});
@@ -38,6 +44,11 @@ View RoundButton(Sprite icon, std::string_view key) {
     button.With({Row({tag}).Size(96, 24).CenteredAt(anchor::kBottom, {0, 6})});
   }
   return Pressable(button);
+}
+
+void SetInteractable(engine::Button& button, bool interactable) {
+  button.interactable = interactable;
+  button.node().Get<CommonButtonAnimation>()->IsLocked = !interactable;
 }
 
 void SetLabel(engine::Button& button, std::string text) {

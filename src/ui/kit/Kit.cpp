@@ -30,7 +30,7 @@ View Row(const Views& children) { return View().Row(children).Spacing(kGap); }
 View Column(const Views& children) { return View().Column(children).Spacing(kGap); }
 View Grid(int columns, const Views& children) { return View().Grid(columns, children).Spacing(12); }
 View Stack(const Views& children) { return View().Stack(children); }
-View Spacer() { return View().Grow(); }
+View SafeArea(const Views& children) { return View().Fill().Add<SafeAreaRect>().With(children); }
 
 View Scroll(View content) {
   // The view reaches into the margin on its right, so that the thumb runs beside the content.
@@ -61,13 +61,17 @@ View Label(std::string_view key, const Text::Style& style) {
 View Words(std::string text, const Text::Style& style) { return View().Add<Text>(std::move(text), style); }
 View Picture(Sprite sprite, float edge) { return View().Add<Image>(sprite).Size(edge, edge); }
 
+View Spinner() {
+  const View paws = Picture("hud_spinner");
+  tween::Rotate(paws.node(), -360, 1.6f).SetEase(Ease::Linear).SetLoops(Tween::kForever);
+  return paws;
+}
+
 View Frame(std::string_view titleKey, const FrameOptions& options) {
   const View frame = View().Named("popupRect").Background("ui_window").Solid().Size(options.width, options.height);
   frame.CenteredAt(anchor::kCenter, {0, -30}).Spacing(18).Padding({30, titleKey.empty() ? 36 : kTitleRoom, 30, 40});
   return titleKey.empty() ? frame : frame.With({TitlePlate(titleKey, options)});
 }
-
-Text& TitleOf(Node& frame) { return *frame.Find("title")->Get<Text>(); }
 
 View CloseButton() {
   return Pressable(Stack({Picture("ui_close", 62)}).Size(92, 92))

@@ -13,8 +13,8 @@ View Row(const Views& children);
 View Column(const Views& children);
 View Grid(int columns, const Views& children);
 View Stack(const Views& children);
-// Takes the spare room of its row or column.
-View Spacer();
+// Fills its parent, and holds what is pinned to the edges clear of a notch.
+View SafeArea(const Views& children);
 // Scrolls its content. It takes the spare height of its column, or give it a height. Binds a ScrollView.
 View Scroll(View content);
 // A new canvas under a node. Binds a Canvas.
@@ -29,6 +29,8 @@ View Label(std::string_view key = {}, const Text::Style& style = theme::kBody);
 View Words(std::string text, const Text::Style& style = theme::kBody);
 // Fitted into a square, or at its own size.
 View Picture(Sprite sprite = {}, float edge = 0);
+// A ring of paws that turns while the player waits.
+View Spinner();
 
 // ---- Surfaces
 
@@ -46,7 +48,6 @@ inline constexpr float kTallFrame = 980;
 
 // The frame of a window as an empty column, centred in its parent. Without a key it has no title plate.
 View Frame(std::string_view titleKey, const FrameOptions& options = {});
-Text& TitleOf(Node& frame);
 // The round button on a frame's corner, named "buttonClose".
 View CloseButton();
 // Over the whole of its parent; takes the pointer.
@@ -66,12 +67,18 @@ enum Style { Primary, Positive, Quiet, Cream, Coral, Sky };
 // Buttons share the width of their row and fill that of their column, unless given one. They bind a Button.
 View Button(std::string_view key, Style style = Primary);
 View IconButton(Sprite icon, std::string_view key, Style style = Primary);
+// Leads to an advert, and through it to something extra.
+View AdvertButton(std::string_view key);
+// Says what it costs. `amount` is a label, whose text is the caller's to set.
+View PriceButton(std::string_view key, Sprite currency, View amount);
 // A button with content of its own, in a row.
 View ButtonWith(const Views& children, Style style = Primary);
 // The round menu button, with its caption beneath if there is a key.
 View RoundButton(Sprite icon, std::string_view key = {});
 // Makes any view a button that squashes and sounds.
 View Pressable(View view);
+// A button that is not interactable neither answers nor squashes.
+void SetInteractable(engine::Button& button, bool interactable);
 void SetLabel(engine::Button& button, std::string text);
 void SetStyle(engine::Button& button, Style style);
 

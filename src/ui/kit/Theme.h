@@ -11,7 +11,6 @@ inline constexpr Color kWhite = Color::Hex(0xffffff);
 inline constexpr Color kCream = Color::Hex(0xfff8ea);
 inline constexpr Color kWell = Color::Hex(0xf6ebd6);
 inline constexpr Color kStone = Color::Hex(0xece2d2);
-inline constexpr Color kSand = Color::Hex(0xebc590);
 inline constexpr Color kYellow = Color::Hex(0xffd751);
 inline constexpr Color kCoral = Color::Hex(0xff8a7a);
 inline constexpr Color kPink = Color::Hex(0xffb9b9);
@@ -30,6 +29,8 @@ inline constexpr Text::Style kBody{.size = 24, .color = kInk};
 inline constexpr Text::Style kSmall{.size = 20, .color = kInk};
 inline constexpr Text::Style kNote{.size = 19, .color = kSoftInk};
 inline constexpr Text::Style kNumber{.size = 24, .color = kInk, .wrap = false};
+// On a button that costs something.
+inline constexpr Text::Style kPrice{.size = 28, .color = kInk, .wrap = false};
 // Readable on any picture.
 inline constexpr Text::Style kOutlined{.size = 28, .color = kWhite, .outlineWidth = 4, .outlineColor = kInk};
 

@@ -2,12 +2,10 @@
 
 #include "core/GameConfiguration.h"
 #include "engine/platform/Links.h"
+#include "ui/kit/Diorama.h"
 #include "ui/widgets/NotificationView.h"
-#include "ui/widgets/Vignette.h"
 
 namespace {
-
-using kit::Standing;
 
 View Point(Sprite icon, std::string_view key) {
   return kit::Row(
@@ -21,11 +19,11 @@ View Page(View picture, std::string_view headingKey, const Views& points) {
 View WelcomePage() {
   const View picture = kit::Picture("notice_meadow")
                            .With({
-                               Standing("cat02_00", -195, 22, 1.15f),
-                               Standing("cat01_00", -100, 12, 1.25f),
-                               Standing("dog00_00", 10, 14, 1.4f),
-                               Standing("cat04_00", 120, 12, 1.25f),
-                               Standing("cat03_00", 210, 24, 1.1f),
+                               kit::Figure("cat02_00", {-195, 22}, 1.15f),
+                               kit::Figure("cat01_00", {-100, 12}, 1.25f),
+                               kit::Figure("dog00_00", {10, 14}, 1.4f),
+                               kit::Figure("cat04_00", {120, 12}, 1.25f),
+                               kit::Figure("cat03_00", {210, 24}, 1.1f),
                            });
   return Page(picture, "notice_welcome_heading",
               {Point("icon_heart", "notice_welcome_1"), Point("icon_foot", "notice_welcome_2"),
@@ -35,10 +33,10 @@ View WelcomePage() {
 View TipsPage() {
   const View picture = kit::Picture("notice_shore")
                            .With({
-                               Standing("deco23_2", -185, 26, 0.62f),
-                               Standing("deco24_3", 170, 16, 0.85f),
-                               Standing("cat05_00", -60, 14, 1.2f),
-                               Standing("cat07_00", 45, 18, 1.15f),
+                               kit::Figure("deco23_2", {-185, 26}, 0.62f),
+                               kit::Figure("deco24_3", {170, 16}, 0.85f),
+                               kit::Figure("cat05_00", {-60, 14}, 1.2f),
+                               kit::Figure("cat07_00", {45, 18}, 1.15f),
                            });
   return Page(picture, "notice_tips_heading",
               {Point("icon_finger", "notice_tips_1"), Point("icon_catnip", "notice_tips_2"),

@@ -65,6 +65,10 @@ PopupReward& PopupReward::Show(Sprite sprite, std::string_view what) {
 PopupReward& PopupReward::Show(CurrencyType type, int64_t amount) {
   return Show(LookOf(type).picture, AmountText(type, amount));
 }
+void PopupReward::ShowClams(int64_t amount) {
+  Show("reward_clams", kPictureEdge, Localized("reward_clam", N0(amount)));
+}
+
 std::string PopupReward::AmountText(CurrencyType type, int64_t amount) {
   return Localized(LookOf(type).amountKey, N0(amount));
 }

@@ -15,6 +15,8 @@ class PopupReward final : public PopupOf<Popup::Type::Reward> {
   static PopupReward& Show(Sprite sprite, std::string_view what);
   // For hearts, paw prints, jewels and clams.
   static PopupReward& Show(CurrencyType type, int64_t amount);
+  // In the words of the beach, where clams are earned.
+  static void ShowClams(int64_t amount);
   // Such as "1,200 hearts".
   static std::string AmountText(CurrencyType type, int64_t amount);
 

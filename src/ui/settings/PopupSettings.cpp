@@ -7,12 +7,12 @@
 #include "data/PlayerDataManager.h"
 #include "engine/platform/Links.h"
 #include "server/windows/PopupRedeem.h"
+#include "services/AccountService.h"
 #include "ui/hud/GameUIManager.h"
-#include "ui/widgets/Vignette.h"
+#include "ui/kit/Diorama.h"
 
 namespace {
 
-constexpr std::string_view kMethodKey = "last_login_method";
 constexpr float kWidth = 500;
 constexpr float kHeight = 793;
 constexpr float kGuestHeight = 893;
@@ -23,7 +23,7 @@ class AccountSwitch final : public Overlay {
     Window("account_title", {.width = 560, .ribbon = kit::Ribbon::Sky, .closable = false})
         .Column({
             kit::Vignette("services_lawn",
-                          {kit::Standing("scenery_cottage", -70, 14, 0.6f), kit::Standing("dog00_00", 95, 12, 1.3f)}),
+                          {kit::Figure("scenery_cottage", {-70, 14}, 0.6f), kit::Figure("dog00_00", {95, 12}, 1.3f)}),
             kit::Label("account_content"),
             kit::Row({
                 kit::Button("account_cancel", kit::Quiet).Named("cancelQuitButton").OnClick(this, &Overlay::Close),
@@ -33,7 +33,7 @@ class AccountSwitch final : public Overlay {
   }
 
   static void OnClickQuit() {
-    Preferences::SetString(kMethodKey, "");
+    Preferences::SetString(AccountService::kMethodKey, "");
     Loop::Quit();
   }
 };
@@ -132,7 +132,7 @@ void PopupSettings::Close() {
 }
 
 void PopupSettings::UpdateView() {
-  const bool guest = Preferences::GetString(kMethodKey) == "guest";
+  const bool guest = Preferences::GetString(AccountService::kMethodKey) == "guest";
   popupRect->SetSize({kWidth, guest ? kGuestHeight : kHeight});
   googleLoginButton->SetActive(guest);
   const bool off = Player().PushOff();

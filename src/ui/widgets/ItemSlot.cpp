@@ -1,11 +1,12 @@
 #include "ui/widgets/ItemSlot.h"
 
+#include "core/ResourceManager.h"
 #include "data/PlayerDataManager.h"
 #include "ui/kit/Kit.h"
 
 namespace {
 
-constexpr float kIconEdge = 72;
+constexpr float kPictureEdge = 72;
 constexpr Text::Style kCaption = theme::OneLine(theme::Sized(theme::kSmall, 17));
 
 }  // namespace
@@ -16,7 +17,7 @@ void ItemSlot::Awake() {
       .Spacing(4)
       .Padding(8)
       .Column({
-          kit::Picture({}, kIconEdge).As(FIELD(icon)),
+          kit::Picture({}, kPictureEdge).As(FIELD(icon)),
           kit::Label({}, kCaption).As(FIELD(itemName)),
           kit::Tag({
                        kit::Picture("icon_heart", 22).As(FIELD(priceIcon)).Hidden(),
@@ -34,19 +35,18 @@ void ItemSlot::Awake() {
 }
 
 void ItemSlot::UpdateView() {
-  icon->SetSprite(Sprite::Find(fmt::format("item_{:02}", ID)));
+  icon->SetSprite(ResourceManager::GetItemSprite(ID));
   if (!icon->sprite()) return SetActive(false);
   amount->SetText(prefix + N0(isDisplaySlot ? price : AmountHeld()));
   priceIcon->SetActive(isDisplaySlot);
   isDisplaySlot ? UpdateDiff() : arrowRect->SetActive(false);
-  itemName->SetText(ToLocalizedString(fmt::format("item_name_{}", ID)));
+  itemName->SetText(GameItem{.id = ID}.Name());
   saleTag->SetActive(isOnSale);
 }
 
 int ItemSlot::AmountHeld() const {
   if (dataInjection) return Data.amount;
-  const GameItem* held = PlayerDataManager::Exists() ? Player().GetGameItem(ID) : nullptr;
-  return held ? held->amount : 0;
+  return PlayerDataManager::Exists() ? Player().ItemInventory().AmountOf(ID) : 0;
 }
 
 void ItemSlot::UpdateDiff() {

@@ -1,5 +1,6 @@
 #include "world/beach/Cook.h"
 
+#include "core/util/FindBy.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
 #include "engine/base/Format.h"
@@ -38,14 +39,10 @@ const std::vector<Cook> cooks{
 
 }  // namespace
 
-const Cook* Cook::Find(int id) {
-  const auto found = std::ranges::find(cooks, id, &Cook::id);
-  return found == cooks.end() ? nullptr : &*found;
-}
+const Cook* Cook::Find(int id) { return FindBy(cooks, &Cook::id, id); }
 
 bool Cook::InStock(const GameItem& ingredient) {
-  const GameItem* held = Player().GetGameItem(ingredient.id);
-  return held && held->amount >= ingredient.amount;
+  return Player().ItemInventory().AmountOf(ingredient.id) >= ingredient.amount;
 }
 
 int64_t Cook::Reward() const { return OptionLong(engine::Format("FOOD_PRICE_{0}", id)); }

@@ -82,6 +82,6 @@ void CookSlot::OnClickSlot() {
   if (!dish.Serveable()) return GameUIManager::ShowAlert(Localized("lack_ingredients"));
   dish.Serve();
   Menu::TakeServing(SlotOrder);
-  PopupReward::Show("reward_clams", PopupReward::kPictureEdge, Localized("reward_clam", N0(dish.Reward())));
+  PopupReward::ShowClams(dish.Reward());
   OnProcessServe.Raise();
 }

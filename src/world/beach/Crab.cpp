@@ -36,6 +36,6 @@ Routine Crab::Patrol() {
     UpdateLook(target);
     walk = MoveTo(node(), Position(), target, speed);
     co_await walk;
-    co_await WaitRealSeconds(Random::Range(1.f, 4.f));
+    co_await PatrolRest();
   }
 }

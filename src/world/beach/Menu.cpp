@@ -1,8 +1,7 @@
 #include "world/beach/Menu.h"
 
-#include "core/GameMain.h"
 #include "core/Prelude.h"
-#include "data/spec/Options.h"
+#include "core/util/Renewal.h"
 #include "engine/storage/Preferences.h"
 #include "world/beach/Cook.h"
 
@@ -14,7 +13,7 @@ struct Course {
 };
 
 constexpr std::array<Course, kRowCount> kCourses{{{1, 5, 12}, {6, 12, 7}, {13, 20, 3}}};
-constexpr std::string_view kLastDrawKey = "restaurant_price_update";
+constexpr Renewal kRenewal{"restaurant_price_update", "RESTAURANT_RESET_INTERVAL"};
 
 std::string DishKey(int row) { return Format("cook_id_{0}", row); }
 std::string ServingsKey(int row) { return Format("cook_cnt_{0}", row); }
@@ -29,9 +28,7 @@ bool Complete() {
 }  // namespace
 
 void UpdatePriceDate() {
-  const bool due = RemainedTimeSpan() <= TimeSpan();
-  if (due) Preferences::SetString(kLastDrawKey, GameMain::ServerDateTime().ToString());
-  if (due || !Complete()) Draw();
+  if (kRenewal.RestartIfDue() || !Complete()) Draw();
 }
 
 void Draw() {
@@ -41,11 +38,7 @@ void Draw() {
   }
 }
 
-TimeSpan RemainedTimeSpan() {
-  const Moment lastDraw = Moment::Parse(Preferences::GetString(kLastDrawKey));
-  if (!lastDraw) return {};
-  return (*lastDraw).AddSeconds(Option("RESTAURANT_RESET_INTERVAL")) - GameMain::ServerDateTime();
-}
+TimeSpan RemainedTimeSpan() { return kRenewal.Remaining(); }
 
 const Cook* Dish(int row) { return Cook::Find(Preferences::GetInt(DishKey(row))); }
 

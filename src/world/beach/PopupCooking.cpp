@@ -23,9 +23,7 @@ void PopupCooking::Build() {
       .Column({
           kit::Column(rows).Spacing(10),
           clock.Spacing(8),
-          kit::IconButton("icon_advert", "restaurant_new_menu", kit::Positive)
-              .As(FIELD(resetButton))
-              .OnClick(this, &PopupCooking::OnClickReset),
+          kit::AdvertButton("restaurant_new_menu").As(FIELD(resetButton)).OnClick(this, &PopupCooking::OnClickReset),
       })
       .Spacing(12);
 }
@@ -52,9 +50,7 @@ Routine PopupCooking::UpdatePopup() {
 }
 
 void PopupCooking::OnClickReset() {
-  AdNetworkManager::OnClickRewardAdButton("restaurant_reset", [this](bool rewarded) {
-    if (rewarded) ResetMenes();
-  });
+  AdNetworkManager::Offer("restaurant_reset", [this] { ResetMenes(); });
 }
 
 void PopupCooking::ResetMenes() {

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr size_t kFirstMoveSprite = 2;
+constexpr size_t kFirstTrotSprite = 2;
 
 }  // namespace
 
@@ -20,5 +20,5 @@ void DogEntity::SetState(DogState state) {
 SpriteSheet DogEntity::LoadSheet() const { return ResourceManager::GetCurrentDogSprite(dogId); }
 
 std::span<const Sprite> DogEntity::CurrentStateSequences() const {
-  return State == DogState::Move ? LoopFrom(kFirstMoveSprite) : std::span<const Sprite>();
+  return State == DogState::Move ? LoopFrom(kFirstTrotSprite) : std::span<const Sprite>();
 }

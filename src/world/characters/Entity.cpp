@@ -41,6 +41,13 @@ Vec2 Entity::SetRandomTargetPos(const EntityBound& bound) const {
   return bound.Clamp(Position() + Random::InsideUnitCircle().Normalized() * stride);
 }
 
+Vec2 Entity::NextPatrolPoint(const EntityBound& strip) const {
+  const float direction = Random::Value() > 0.5f ? 1 : -1;
+  return strip.Clamp(Position() + Vec2{direction * Random::Range(2.f, 5.f), 0});
+}
+
+Wait Entity::PatrolRest() { return WaitRealSeconds(Random::Range(1.f, 4.f)); }
+
 Tween Entity::MoveBound(const EntityBound& start, const EntityBound& end, float speed, std::function<void()> callback) {
   const Tween walk = tween::Sequence(node());
   Vec2 from = Position();

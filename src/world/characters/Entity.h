@@ -21,6 +21,10 @@ class Entity : public Component {
   Routine Stroll(float speed, const EntityBound* bound = nullptr);
   Vec2 SetRandomTargetPos(const EntityBound& bound) const;
 
+  // A patrol goes to and fro along a strip: a few steps to the left or right, and a rest.
+  Vec2 NextPatrolPoint(const EntityBound& strip) const;
+  static Wait PatrolRest();
+
   // Walks through the junctions between two areas and then belongs to `end`, without having gone into it.
   Tween MoveBound(const EntityBound& start, const EntityBound& end, float speed, std::function<void()> callback = {});
   void ResetBound() { CurrentEntityBound = &EntityBound::GetClosestBound(Position()); }

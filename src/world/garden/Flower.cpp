@@ -3,6 +3,7 @@
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/util/Countdown.h"
+#include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
 #include "ui/popup/PopupManager.h"
@@ -139,7 +140,7 @@ void Flower::Harvest() {
   RestartCheck();
   SoundManager::PlaySFX("ui_pop_heart");
   const Vec2 from = Position() + kDropOffset;
-  if (Option("CHANCE_FOOT_PRINT") > static_cast<float>(Random::Range(0, 100))) {
+  if (Utils::RollPercent(Option("CHANCE_FOOT_PRINT"))) {
     DroppedCurrency::Drop(CurrencyType::FootPrint, 1, from, &EntityBound::Park());
   }
   // A new draw before every drop, which makes large harvests rare.

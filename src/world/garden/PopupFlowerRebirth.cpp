@@ -10,16 +10,12 @@ void PopupFlowerRebirth::Build() {
           PottedPlant(kit::Picture("plant_dead")),
           kit::Label("popup_flower_rebirth_content"),
           kit::Button("garden_replant").As(FIELD(button)).OnClick(this, &PopupFlowerRebirth::Rebirth),
-          kit::IconButton("icon_advert", "garden_replant_watered", kit::Positive)
-              .As(FIELD(adButton))
-              .OnClick(this, &PopupFlowerRebirth::RebirthAd),
+          kit::AdvertButton("garden_replant_watered").As(FIELD(adButton)).OnClick(this, &PopupFlowerRebirth::RebirthAd),
       });
 }
 
 void PopupFlowerRebirth::RebirthAd() {
-  AdNetworkManager::OnClickRewardAdButton("plant_rebirth", [this](bool rewarded) {
-    if (rewarded) Replant(Plant::Stage::Watered);
-  });
+  AdNetworkManager::Offer("plant_rebirth", [this] { Replant(Plant::Stage::Watered); });
 }
 
 void PopupFlowerRebirth::Replant(Plant::Stage stage) {

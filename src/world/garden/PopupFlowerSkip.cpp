@@ -13,13 +13,11 @@ constexpr int kWateredPrice = 20;
 }  // namespace
 
 void PopupFlowerSkip::Build() {
-  constexpr Text::Style kCaption = theme::OneLine(theme::kHeading);
   Window("popup_flower_skip_title", {.width = kit::kDioramaFrameWidth, .ribbon = kit::Ribbon::Mint})
       .Column({
           PottedPlant(kit::Picture().As(FIELD(plantIcon))),
           kit::Label("popup_flower_skip_content"),
-          kit::ButtonWith({kit::Label("popup_button_flower_skip", kCaption), kit::Picture("icon_jewel", 38),
-                           kit::Words({}, kCaption).As(FIELD(price))})
+          kit::PriceButton("popup_button_flower_skip", "icon_jewel", kit::Label({}, theme::kPrice).As(FIELD(price)))
               .As(FIELD(button))
               .OnClick(this, &PopupFlowerSkip::OnClickSkip),
       });

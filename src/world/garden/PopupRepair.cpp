@@ -46,9 +46,7 @@ View PopupRepair::Controls() {
       kit::ButtonWith({kit::Label("garden_repair", theme::OneLine(theme::kHeading)), duration})
           .As(FIELD(button))
           .OnClick(this, &PopupRepair::OnStartFix),
-      kit::IconButton("icon_advert", "garden_repair_now", kit::Positive)
-          .As(FIELD(adButton))
-          .OnClick(this, &PopupRepair::OnStartFixAd),
+      kit::AdvertButton("garden_repair_now").As(FIELD(adButton)).OnClick(this, &PopupRepair::OnStartFixAd),
   });
 }
 
@@ -97,9 +95,7 @@ void PopupRepair::OnStartFix() {
 }
 
 void PopupRepair::OnStartFixAd() {
-  AdNetworkManager::OnClickRewardAdButton(look.placement, [this](bool rewarded) {
-    if (rewarded) FinishAndClose();
-  });
+  AdNetworkManager::Offer(look.placement, [this] { FinishAndClose(); });
 }
 
 void PopupRepair::FinishAndClose() {

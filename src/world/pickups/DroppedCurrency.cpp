@@ -4,6 +4,7 @@
 #include "core/GameMain.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
+#include "core/util/TweenEx.h"
 #include "data/PlayerDataManager.h"
 #include "engine/base/Saturate.h"
 #include "progression/tutorial/TutorialButton.h"
@@ -150,10 +151,7 @@ void DroppedCurrency::OnInteract() {
   dropSequence.Kill();
   const int64_t granted = currencyType == CurrencyType::Heart ? SaturateAdd(amount, amount) : amount;
   CurrencyTextEffect::Show(granted, Position() + Vec2{0, kAmountRise});
-  tween::Sequence(*this)
-      .Append(tween::Scale(node(), 1.2f, 0.05f).SetEase(Ease::Linear))
-      .Append(tween::Scale(node(), 1, 0.05f).SetEase(Ease::Linear))
-      .OnComplete([this] { FlyToCounter(); });
+  TweenEx::Pulse(*this, node(), 1.2f).OnComplete([this] { FlyToCounter(); });
   GameEventManager::Send(WorldEvent::GET_CURRENCY, currencyType, static_cast<int>(std::min<int64_t>(granted, INT_MAX)));
   Player().AddCurrency(currencyType, granted);
   if (!GamePlay().tutorialFinished) node().Get<TutorialButton>()->OnClickButton();

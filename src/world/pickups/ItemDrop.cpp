@@ -3,6 +3,7 @@
 #include "core/GameMain.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
+#include "core/util/TweenEx.h"
 #include "data/PlayerDataManager.h"
 #include "ui/widgets/SpriteButton.h"
 #include "world/pickups/ItemGetEffect.h"
@@ -59,11 +60,8 @@ void ItemDrop::OnInteract() {
   if (std::exchange(pressed, true)) return;
   tween::Kill(node());
   Player().AddItem(id, amount);
-  tween::Sequence(node())
-      .Append(tween::Scale(node(), 1.2f, 0.05f).SetEase(Ease::Linear))
-      .Append(tween::Scale(node(), 1, 0.05f).SetEase(Ease::Linear))
-      .OnComplete([this] {
-        ItemGetEffect::Fly(spriteRenderer->sprite, Position());
-        CorePool().Despawn(node());
-      });
+  TweenEx::Pulse(node(), node(), 1.2f).OnComplete([this] {
+    ItemGetEffect::Fly(spriteRenderer->sprite, Position());
+    CorePool().Despawn(node());
+  });
 }

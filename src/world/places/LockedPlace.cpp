@@ -52,8 +52,7 @@ void LockedPlace::Awake() {
                     kit::Label({}, theme::kNumber).As(FIELD(needFootText)), kit::Picture({}, 30).Bind(footState)})
               .Height(48)
               .Spacing(10),
-          kit::ButtonWith({kit::Label("place_unlock", theme::OneLine(theme::kHeading)), kit::Picture("icon_heart", 38),
-                           kit::Label({}, theme::OneLine(theme::kHeading)).As(FIELD(needHeartText))})
+          kit::PriceButton("place_unlock", "icon_heart", kit::Label({}, theme::kPrice).As(FIELD(needHeartText)))
               .As(FIELD(buttonUnlock))
               .OnClick(this, &LockedPlace::OnEventPurchase),
       })

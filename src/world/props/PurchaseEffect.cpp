@@ -1,5 +1,7 @@
 #include "world/props/PurchaseEffect.h"
 
+#include "ui/kit/Theme.h"
+
 namespace {
 
 constexpr float kLifetime = 1.2f;
@@ -16,17 +18,17 @@ void PurchaseEffect::Awake() {
                                                                    .scale = {2, 3.4f},
                                                                    .drag = 4,
                                                                    .endScale = 0.3f});
-  node().AddChild<ParticleSystem>(
-      "sparkles", ParticleSystem::Settings{.sprites = {"fx_sparkle"},
-                                           .colors = {Color::Hex(0xffd751), Color::Hex(0xff8a7a), Color()},
-                                           .burst = 16,
-                                           .seconds = {0.7f, 1.1f},
-                                           .speed = {220, 420},
-                                           .scale = {0.7f, 1.3f},
-                                           .spin = {-180, 180},
-                                           .gravity = {0, -120},
-                                           .drag = 3,
-                                           .endScale = 0.4f});
+  node().AddChild<ParticleSystem>("sparkles",
+                                  ParticleSystem::Settings{.sprites = {"fx_sparkle"},
+                                                           .colors = {theme::kYellow, theme::kCoral, theme::kWhite},
+                                                           .burst = 16,
+                                                           .seconds = {0.7f, 1.1f},
+                                                           .speed = {220, 420},
+                                                           .scale = {0.7f, 1.3f},
+                                                           .spin = {-180, 180},
+                                                           .gravity = {0, -120},
+                                                           .drag = 3,
+                                                           .endScale = 0.4f});
 }
 
 void PurchaseEffect::OnEnable() {

@@ -1,6 +1,7 @@
 #include "world/trash/Trash.h"
 
 #include "core/SoundManager.h"
+#include "core/util/TweenEx.h"
 #include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "ui/hud/CurrencyEffects.h"
@@ -61,13 +62,10 @@ void Trash::ExecuteRemove() {
   if (std::exchange(pressed, true)) return;
   const int64_t reward = ExpectedReward();
   CurrencyTextEffect::Show(reward, Position() + Vec2{0, 0.45f});
-  tween::Sequence(*this)
-      .Append(Squash(node(), {1.2f, 1.2f}, 0.05f))
-      .Append(Squash(node(), {1, 1}, 0.05f))
-      .OnComplete([this] {
-        CurrencyGetEffect::Show(CurrencyType::Heart, "icon_heart", Position());
-        Despawn();
-      });
+  TweenEx::Pulse(*this, node(), 1.2f).OnComplete([this] {
+    CurrencyGetEffect::Show(CurrencyType::Heart, "icon_heart", Position());
+    Despawn();
+  });
   // As much as the pickup would have paid, which doubles its hearts.
   Player().AddCurrency(CurrencyType::Heart, 2 * reward);
   GamePlay().AddCumulativeCleaningAmount(1);

@@ -7,7 +7,6 @@
 #include "progression/events/PeriodicEventManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/popup/PopupReward.h"
-#include "ui/widgets/CommonButtonAnimation.h"
 
 namespace {
 
@@ -91,8 +90,7 @@ bool CellEventGacha::IsPurchased() const { return GamePlay().IsAlreadyPurchasedG
 
 void CellEventGacha::UpdateView() {
   const bool bought = IsPurchased();
-  buttonSelect->interactable = !bought;
-  node().Get<CommonButtonAnimation>()->IsLocked = bought;
+  kit::SetInteractable(*buttonSelect, !bought);
   boughtMark->SetActive(bought);
   selectedMark->SetActive(!bought && selected.get() == this);
   coverImage->SetActive(!bought);

@@ -71,9 +71,7 @@ void ChargeWindow::UpdateView() {
 
 void ChargeWindow::OnClickFever() {
   if (kind.timer.UsedUp()) {
-    AdNetworkManager::OnClickRewardAdButton(kind.placement, [this](bool granted) {
-      if (granted) Boost();
-    });
+    AdNetworkManager::Offer(kind.placement, [this] { Boost(); });
     return;
   }
   kind.timer.Use();

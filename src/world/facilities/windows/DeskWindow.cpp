@@ -9,10 +9,6 @@ namespace {
 
 void ShowHearts(int64_t amount) { PopupReward::Show(CurrencyType::Heart, amount); }
 
-void ShowClams(int64_t amount) {
-  PopupReward::Show("reward_clams", PopupReward::kPictureEdge, Localized("reward_clam", N0(amount)));
-}
-
 const DeskWindow::Kind kFrontDesk{
     .look = {"4", "popup_front_desk_title", kit::Ribbon::Coral, "diorama_hall", "dog01_00", "icon_heart"},
     .pile = DeskPile::kHearts,
@@ -26,7 +22,7 @@ const DeskWindow::Kind kBeachDesk{
     .pile = DeskPile::kClams,
     .contentKey = "popup_beach_desk_content",
     .placement = "beach_desk_double",
-    .showReward = ShowClams,
+    .showReward = PopupReward::ShowClams,
 };
 
 }  // namespace
@@ -48,7 +44,7 @@ void DeskWindow::Build() {
       kit::Row(
           {
               kit::Button("popup_desk_collect").Named("buttonCollect").OnClick(this, &DeskWindow::OnClickGetReward),
-              kit::IconButton("icon_advert", "popup_desk_double", kit::Positive)
+              kit::AdvertButton("popup_desk_double")
                   .Named("buttonDouble")
                   .OnClick(this, &DeskWindow::OnClickGetDoubleReward),
           })
@@ -69,9 +65,7 @@ void DeskWindow::UpdateView() {
 }
 
 void DeskWindow::OnClickGetDoubleReward() {
-  AdNetworkManager::OnClickRewardAdButton(kind.placement, [this](bool granted) {
-    if (granted) Collect(2);
-  });
+  AdNetworkManager::Offer(kind.placement, [this] { Collect(2); });
 }
 
 void DeskWindow::Collect(int multiple) {

@@ -52,9 +52,7 @@ void PopupCatnip::Build() {
           kit::Tag({kit::Picture("icon_catnip", 34), kit::Label({}, theme::kNumber).As(FIELD(remainedCount))})
               .Height(48),
           kit::Button("popup_catnip_button").As(FIELD(normalButton)).OnClick(this, &PopupCatnip::OnClickExecute),
-          kit::IconButton("icon_advert", "popup_catnip_button", kit::Positive)
-              .As(FIELD(adButton))
-              .OnClick(this, &PopupCatnip::OnClickExecuteAd),
+          kit::AdvertButton("popup_catnip_button").As(FIELD(adButton)).OnClick(this, &PopupCatnip::OnClickExecuteAd),
       });
 }
 
@@ -75,9 +73,7 @@ void PopupCatnip::OnClickExecute() {
 }
 
 void PopupCatnip::OnClickExecuteAd() {
-  AdNetworkManager::OnClickRewardAdButton("catnip_boost", [this](bool granted) {
-    if (granted) OnExecute();
-  });
+  AdNetworkManager::Offer("catnip_boost", [this] { OnExecute(); });
 }
 
 void PopupCatnip::OnExecute() {
