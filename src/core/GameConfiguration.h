@@ -22,7 +22,9 @@ inline constexpr float animationFPS = 24;
 // The game server's whole base, such as "http://127.0.0.1:3002/Wrenfield/". While it is empty at start-up, the game
 // starts a server of its own and puts that one's address here.
 inline std::string URL;
-inline std::string DataPassword = "velkrin574086";
+// The build, which knows no profile, enciphers the built-in balance data with the default.
+inline constexpr const char* DefaultDataPassword = "velkrin574086";
+inline std::string DataPassword = DefaultDataPassword;
 inline std::string SdkKey = "Zr4Kq8Wm2Ty6Pn0Lx5Hb9Vc3Js7Gd1Fa6Ek2Uo8Ri4Nw0Ym5Qt9Sp3Bh7Cv1Dz6Xe2Ag8Mj4Lu0Hs5Kn-Wc9T_";
 inline std::string RewardedAdUnitId = "5e1f0c7a93b2d846";
 inline std::string StoreURL = "https://store.example.org/tibblefold";

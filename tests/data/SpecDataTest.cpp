@@ -74,6 +74,13 @@ TEST_F(SpecData, ADamagedCacheIsReplaced) {
   EXPECT_TRUE(SpecDataManager::Initialized);
 }
 
+TEST_F(SpecData, TheBuiltInCopyLoadsUnderAnotherPassword) {
+  GameConfiguration::GlobalSetting::DataPassword = "a secret of ours";
+  List({{"a", 50}});
+  EXPECT_FALSE(StartDownloads());
+  EXPECT_TRUE(SpecDataManager::Initialized);
+}
+
 TEST_F(SpecData, AFailureStoresNothingAndIsTriedAgainAfterAPause) {
   const auto loadsAfterPause = [] {
     Loop::Run(NetworkManager::kRetrySeconds + 0.1);

@@ -41,7 +41,7 @@ int main(int argc, char** argv) try {
 
   const std::string json = content::ToSpecJson(tables);
   Write(jsonFile, json);
-  Write(specFile, engine::Cipher::Encrypt(json, GameConfiguration::GlobalSetting::DataPassword));
+  Write(specFile, engine::Cipher::Encrypt(json, GameConfiguration::GlobalSetting::DefaultDataPassword));
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());
   return 1;

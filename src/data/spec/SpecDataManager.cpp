@@ -14,6 +14,14 @@ constexpr std::string_view kCacheKey = "spec_local";
 constexpr std::string_view kVersionKey = "spec_version";
 constexpr std::string_view kBuiltInAsset = "local_spec";
 
+// The built-in balance data in the stored form, under this profile's password.
+std::string BuiltInCopy() {
+  using namespace GameConfiguration::GlobalSetting;
+  std::string copy = Assets::Read(kBuiltInAsset);
+  if (DataPassword == DefaultDataPassword) return copy;
+  return Utils::Encrypt(Utils::Decrypt(copy, DefaultDataPassword).value_or(""), DataPassword);
+}
+
 template <class Map, class Key>
 typename Map::mapped_type FindRow(const Map& table, const Key& key) {
   const auto entry = table.find(key);
@@ -50,7 +58,7 @@ void SpecDataManager::CheckSpecVersions() {
 
 void SpecDataManager::OnResponseGetSpecVersion(const ResPacketGetSpecVersion& versions) {
   if (versions.spec_version.front().version <= GameConfiguration::LocalSpecVersion) {
-    Preferences::SetString(kCacheKey, Assets::Read(kBuiltInAsset));
+    Preferences::SetString(kCacheKey, BuiltInCopy());
     // The stored versions described the download that has just been replaced.
     Preferences::DeleteKey(kVersionKey);
   } else if (IsNewerThanCache(versions.spec_version)) {
@@ -77,11 +85,11 @@ Routine SpecDataManager::AskAgainLater() {
   CheckSpecVersions();
 }
 
-bool SpecDataManager::LoadBuiltIn() { return LoadStored(Assets::Read(kBuiltInAsset)); }
+bool SpecDataManager::LoadBuiltIn() { return LoadStored(BuiltInCopy()); }
 
 std::string SpecDataManager::BuiltInText(std::string_view key) {
   static const auto texts =
-      StoredRecord::Read<GameSpec>(Assets::Read(kBuiltInAsset)).value_or(GameSpec()).spec_localizing;
+      StoredRecord::Read<GameSpec>(BuiltInCopy()).value_or(GameSpec()).spec_localizing;
   const auto row = std::ranges::find(texts, key, &LocalizeSpecData::key);
   return row == texts.end() ? std::string(key) : row->value();
 }
