@@ -50,7 +50,8 @@ void PlayerDataManager::OnResponseGetUser(const ResPacketGetUser& reply) {
 
 Routine PlayerDataManager::AskAgainLater() {
   co_await WaitRealSeconds(NetworkManager::kRetrySeconds);
-  Initialize();
+  // A token that the server does not accept would be refused for ever.
+  NetworkManager::Instance().RenewToken([this] { Initialize(); });
 }
 
 void PlayerDataManager::LoadNewPlayer() {

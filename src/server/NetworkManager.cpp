@@ -37,7 +37,8 @@ void NetworkManager::Send(std::string_view path, std::string body, std::function
 
 void NetworkManager::InitializeNetwork(std::function<void()> onEventLoginSuccessed,
                                        std::function<void()> onEventLoginFailed, std::string_view id) {
-  Post<ResPacketLogin>("login", ReqPacketLogin{{}, std::string(id)}, [=](const auto& reply) {
+  accountId = id;
+  Post<ResPacketLogin>("login", ReqPacketLogin{{}, accountId}, [=](const auto& reply) {
     if (!reply || reply->token.empty()) {
       GameMain::Instance().SetServerTime(Utils::ConvertToUnixTimestamp(engine::Clock::Now()));
       onEventLoginFailed();
@@ -47,5 +48,15 @@ void NetworkManager::InitializeNetwork(std::function<void()> onEventLoginSuccess
     PlayerDataManager::SetUID(reply->uid);
     GameMain::Instance().SetServerTime(reply->timeStamp);
     onEventLoginSuccessed();
+  });
+}
+
+void NetworkManager::RenewToken(std::function<void()> done) {
+  Post<ResPacketLogin>("login", ReqPacketLogin{{}, accountId}, [done = std::move(done)](const auto& reply) {
+    if (reply && !reply->token.empty()) {
+      Token = reply->token;
+      PlayerDataManager::SetUID(reply->uid);
+    }
+    done();
   });
 }

@@ -34,6 +34,9 @@ class NetworkManager {
   void InitializeNetwork(std::function<void()> onEventLoginSuccessed, std::function<void()> onEventLoginFailed,
                          std::string_view id);
 
+  // Repeats the last login for a fresh token, and calls back whether or not it got one.
+  void RenewToken(std::function<void()> done);
+
   // For the rest of the run, requests are dropped without a callback and nothing is saved.
   void StopNetwork() { stopNetwork = true; }
   bool NetworkStopped() const { return stopNetwork; }
@@ -46,4 +49,5 @@ class NetworkManager {
   void Send(std::string_view path, std::string body, std::function<void(int status, std::string_view body)> done);
 
   bool stopNetwork = false;
+  std::string accountId;
 };

@@ -120,6 +120,15 @@ TEST_F(Save, WritesWaitForTheTutorialAndABurstEndsInOneWrite) {
   EXPECT_EQ(server.Requests("data/setUserData").size(), 1);
 }
 
+TEST_F(Save, ARefusedLoadIsTriedAgainWithAFreshToken) {
+  server.Answer(kGet, "{}", 401);
+  server.Answer("login", R"({"token":"fresh","uid":7})");
+  Start();
+  Loop::Run(NetworkManager::kRetrySeconds + 0.1);
+  Http::WaitUntilIdle();
+  EXPECT_THAT(server.Requests(kGet).back(), testing::HasSubstr(R"("token":"fresh","uid":7)"));
+}
+
 TEST_F(Save, AFloodOfChangesDoesNotHoldTheWriteUp) {
   Player().LoadNewPlayer();
   GamePlay().tutorialFinished = true;
