@@ -3,7 +3,9 @@
 #include "core/GameMain.h"
 #include "data/PlayerDataManager.h"
 
-void SoundManager::Awake() { GameMain::OnGameInitialized.Connect(this, [] { UpdateVolume(); }); }
+void SoundManager::Awake() {
+  GameMain::OnGameInitialized.Connect(this, [] { UpdateVolume(); });
+}
 
 void SoundManager::UpdateVolume() { Audio::SetVolumes(mute ? 0 : Player().BGM(), mute ? 0 : Player().SFX()); }
 

@@ -14,11 +14,12 @@ View Controls() {
     return kit::Card({kit::Picture(picture, 110), kit::Words(std::move(name), theme::kSmall), tag});
   };
   const View page = kit::Column({
-      kit::Well({kit::Words("Seat 1", theme::Left(theme::kBody)),
-                 kit::Grid(3, {card("deco08_1", "Cardboard", kit::Tag({kit::Words("In use", theme::kSmall)}, theme::kMint))
-                                   .Background("ui_outlined"),
-                               card("deco08_2", "Basket", kit::Price("icon_heart", N0(1200))),
-                               card("deco08_8", "Throne", kit::Price("icon_jewel", N0(260)))})}),
+      kit::Well(
+          {kit::Words("Seat 1", theme::Left(theme::kBody)),
+           kit::Grid(3, {card("deco08_1", "Cardboard", kit::Tag({kit::Words("In use", theme::kSmall)}, theme::kMint))
+                             .Background("ui_outlined"),
+                         card("deco08_2", "Basket", kit::Price("icon_heart", N0(1200))),
+                         card("deco08_8", "Throne", kit::Price("icon_jewel", N0(260)))})}),
       kit::Row({kit::Button("Collect").Named("collect"), kit::IconButton("icon_advert", "Double", kit::Positive),
                 kit::Button("Later", kit::Quiet)}),
       kit::Row({kit::Button("A label much too long for one line", kit::Sky), kit::Button("Coral", kit::Coral)}),
@@ -29,7 +30,8 @@ View Controls() {
                 kit::Words("+1,250", theme::kOutlined)}),
       kit::Words("Text may be <b>stressed</b> or <color=#3f9468>coloured</color>, and breaks where it must."),
   });
-  slider->onValueChanged.Connect(gauge, [gauge](float value) { gauge->Set(value, Format("{0}%", Fixed(value * 100, 0))); });
+  slider->onValueChanged.Connect(gauge,
+                                 [gauge](float value) { gauge->Set(value, Format("{0}%", Fixed(value * 100, 0))); });
   toggle->onValueChanged.Connect(gauge, [page](bool on) { page.node().GetAll<Image>().at(2)->grayScale = on; });
   gauge->Set(0.6f, "60%");
   slider->SetValueWithoutNotify(0.6f);
@@ -52,7 +54,8 @@ View Eases() {
     const View ball = kit::Picture("tool_01", 36).Offset({-130, 0});
     tween::MoveLocalX(ball.node(), 130, 1.5f).SetEase(static_cast<Ease>(i)).SetLoops(Tween::kForever, LoopType::Yoyo);
     const std::string name = i == 0 ? "Linear" : std::string(kForms[(i - 1) % 3]) + kFamilies[(i - 1) / 3];
-    rows.push_back(kit::Row({kit::Words(name, theme::Left(theme::kSmall)).Width(170), kit::Tag({}).Grow().With({ball.CenteredAt(anchor::kCenter, {-130, 0})})}));
+    rows.push_back(kit::Row({kit::Words(name, theme::Left(theme::kSmall)).Width(170),
+                             kit::Tag({}).Grow().With({ball.CenteredAt(anchor::kCenter, {-130, 0})})}));
   }
   return kit::Column(rows);
 }

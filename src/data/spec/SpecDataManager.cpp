@@ -88,8 +88,7 @@ Routine SpecDataManager::AskAgainLater() {
 bool SpecDataManager::LoadBuiltIn() { return LoadStored(BuiltInCopy()); }
 
 std::string SpecDataManager::BuiltInText(std::string_view key) {
-  static const auto texts =
-      StoredRecord::Read<GameSpec>(BuiltInCopy()).value_or(GameSpec()).spec_localizing;
+  static const auto texts = StoredRecord::Read<GameSpec>(BuiltInCopy()).value_or(GameSpec()).spec_localizing;
   const auto row = std::ranges::find(texts, key, &LocalizeSpecData::key);
   return row == texts.end() ? std::string(key) : row->value();
 }
