@@ -18,7 +18,8 @@ constexpr int kCountPerBoost = 30;
 int CatsPerBoost() { return OptionInt("CATNIP_BOOST_CNT"); }
 
 std::string ChargesText() {
-  if (CatnipCharges::Left() > 0) return Localized("popup_catnip_2", CatnipCharges::Left(), CatnipCharges::FullSet());
+  // The full set as the balance data gives it, though only whole charges are taken.
+  if (CatnipCharges::Left() > 0) return Localized("popup_catnip_2", CatnipCharges::Left(), Option("CATNIP_BOOST_MAX"));
   const TimeSpan left = CatnipCharges::UntilRefill();
   return left > TimeSpan::FromHours(1)
              ? Localized("catnip_charge_remained_time_3", N0(std::llround(left.TotalHours())))
