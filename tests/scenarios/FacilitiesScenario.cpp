@@ -238,6 +238,32 @@ TEST_F(FacilitiesScenario, CatnipCallsCatsAndComesBackAllAtOnce) {
   }
 }
 
+// With its window shut: the minute's round of the hall finds the catnip due, at the start and on the return.
+TEST_F(FacilitiesScenario, CatnipComesBackOverARestartAndAfterTheBackground) {
+  const auto spend = [] {
+    GamePlay().catnipBoostCount = 0;
+    GamePlay().catnipBoostTimeStr = GameMain::ServerDateTime();
+  };
+  Earlier([&] {
+    StartEquipped();
+    spend();
+    Wait(2);
+  });
+  StartAgain(24 * 3600);
+  EXPECT_EQ(GamePlay().catnipBoostCount, OptionInt("CATNIP_BOOST_MAX"));
+  EXPECT_TRUE(NotificationView::IsEnabled("catnip_boost"));
+
+  NotificationView::Hide("catnip_boost");
+  spend();
+  Away(Option("CATNIP_CHARGE_INTERVAL") - 120);
+  Wait(61);
+  EXPECT_EQ(GamePlay().catnipBoostCount, 0);
+  Away(60);
+  Wait(61);
+  EXPECT_EQ(GamePlay().catnipBoostCount, OptionInt("CATNIP_BOOST_MAX"));
+  EXPECT_TRUE(NotificationView::IsEnabled("catnip_boost"));
+}
+
 TEST_F(FacilitiesScenario, TheCleanerClearsTheFieldOrSaysThatItIsClean) {
   StartEquipped();
   Go("buttonRight");
