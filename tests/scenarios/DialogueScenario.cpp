@@ -1,6 +1,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
 #include "data/spec/SpecDataManager.h"
+#include "progression/dialogue/Dialogue.h"
 #include "progression/dialogue/DialogueSystem.h"
 #include "progression/guide/Guide.h"
 #include "support/Scenario.h"
@@ -59,6 +60,19 @@ TEST_F(DialogueScenario, DialoguesWaitForWindowsAndPlayInTheOrderAsked) {
   Back();
   HearOut();
   EXPECT_EQ(ended, (std::vector<std::string>{"foot_tutorial", "backpack_tutorial_1"}));
+}
+
+TEST_F(DialogueScenario, ALastPageOpensOnlyAWindowThatExists) {
+  StartPlaying(SavedGame::Rich);
+  for (const auto& [window, opens] : {std::pair{"NoSuchWindow", false}, {"", false}, {"Settings", true}}) {
+    const DialogueSpecData page{
+        .key = "test", .page = 1, .talker = "director", .dialogue_event = "OPEN_POPUP", .dialogue_event_param = window};
+    const auto dialogue = std::make_shared<Dialogue>("test");
+    dialogue->AddPage(page);
+    dialogue->Next();
+    EXPECT_TRUE(dialogue->end) << window;
+    EXPECT_EQ(PopupManager::IsAnyOpened(), opens) << window;
+  }
 }
 
 TEST_F(DialogueScenario, EveryPageHasItsPlaceholdersFilled) {

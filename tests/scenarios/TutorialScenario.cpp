@@ -5,6 +5,7 @@
 #include "core/GameMain.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "support/Scenario.h"
+#include "ui/hud/GameUIManager.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/widgets/SpriteButton.h"
 #include "world/MonoSwipe.h"
@@ -124,6 +125,16 @@ TEST_P(TutorialMonkey, CannotJamIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TutorialMonkey, testing::Range(0, SeedCount()));
+
+TEST_F(TutorialScenario, AStepWithoutPagesEndsAtOnce) {
+  StartPlaying(SavedGame::Furnished);
+  Hud().StartStep(99);
+  Wait(0.1);
+  EXPECT_EQ(TutorialModel::lastTutorialStep, 99);
+  ExpectNothingLocked();
+  Swipe({450, 480}, {100, 480});
+  EXPECT_EQ(WorldCamera::X, 1);
+}
 
 TEST_F(TutorialScenario, ANewFacilityHoldsThePlayerButTheBackKeyLetsGo) {
   StartPlaying(SavedGame::Furnished);
