@@ -168,6 +168,17 @@ TEST_F(EventScenario, AGachaCellIsPaidForAndPaysOnlyOnce) {
   EXPECT_EQ(GamePlay().purchasedEventGachaKeys, (std::vector<std::string>{"valentine_heart_7", "valentine_jelly_2"}));
 }
 
+TEST_F(EventScenario, ACellBoughtOnTheFirstDayOfItsEventIsRecordedForThatEvent) {
+  StartPlaying(SavedGame::Rich, DateTime(2026, 2, 2, 23, 59, 50));
+  Until([] { return PeriodicEventManager::IsPeroidicEventEnabled(); }, 30);
+  // The run began before the event; the costume's card in the Album leads to its window all the same.
+  PopupManager::OpenPopup(Popup::Type::Valentine);
+  Tap("tabs/tab2");
+  Tap(Cell("jewel_3"));
+  Tap("buttonPurchase");
+  EXPECT_EQ(GamePlay().purchasedEventGachaKeys, std::vector<std::string>{"valentine_jewel_3"});
+}
+
 TEST_F(EventScenario, TheDuelTakesItsPriceOnlyForAMatchAndAlwaysPays) {
   OpenEvent(kSummer, 120);
   Duel& duel = *PopupManager::Get<PopupSummerEvent>().minigameUI;
