@@ -1,4 +1,7 @@
+#include "core/GameMain.h"
+#include "core/title/FirstLoad.h"
 #include "data/spec/GameSpec.h"
+#include "data/spec/SpecDataManager.h"
 #include "progression/events/PeriodicEventManager.h"
 #include "progression/events/gacha/CellEventGacha.h"
 #include "progression/events/summer/PopupSummerEvent.h"
@@ -33,6 +36,8 @@ class EventScenario : public Scenario {
     Back();
     UntilGone("PopupReward");
   }
+  // The picture that the title showed before the play began.
+  static Sprite TitleBackground() { return GameMain::Instance().firstLoad->node().Find("bg")->Get<Image>()->sprite(); }
   static std::string Cell(std::string_view key) {
     const auto order = CellEventGacha::GetItems();
     return fmt::format("cell[{}]", std::ranges::find(order, key) - order.begin());
@@ -52,6 +57,7 @@ TEST_P(EverySeason, HasItsOwnWindowGoodsAndQuests) {
   const Season& season = GetParam();
   OpenEvent(season.now, 100'000);
   ASSERT_TRUE(PopupManager::IsOpened(season.window));
+  EXPECT_EQ(TitleBackground(), Sprite(fmt::format("title_bg_{}", season.number)));
   EXPECT_EQ(Hud().buttonSeasonalEvent->node().Find("icon")->Get<Image>()->sprite(), Sprite(season.icon));
   EXPECT_FALSE(Hud().CurrencyCanvas->Enabled());
   EXPECT_EQ(TextOf("reamainedTimeText"), season.countdown + " left");
@@ -103,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EventScenario, WithoutAnEventThereIsNoButtonAndNoCountdown) {
   StartPlaying(SavedGame::Rich, kNoEvent);
   EXPECT_FALSE(Shown("buttonSeasonalEvent"));
+  EXPECT_EQ(TitleBackground(), Sprite("title_bg_0"));
   PopupManager::OpenPopup(Popup::Type::SummerEvent);
   Wait(2);
   EXPECT_TRUE(Shown("eventCurrencyText"));
@@ -161,11 +168,23 @@ TEST_F(EventScenario, AGachaCellIsPaidForAndPaysOnlyOnce) {
   EXPECT_EQ(GamePlay().purchasedEventGachaKeys, (std::vector<std::string>{"valentine_heart_7", "valentine_jelly_2"}));
 }
 
+TEST_F(EventScenario, ACellBoughtOnTheFirstDayOfItsEventIsRecordedForThatEvent) {
+  StartPlaying(SavedGame::Rich, DateTime(2026, 2, 2, 23, 59, 50));
+  Until([] { return PeriodicEventManager::IsPeroidicEventEnabled(); }, 30);
+  // The run began before the event; the costume's card in the Album leads to its window all the same.
+  PopupManager::OpenPopup(Popup::Type::Valentine);
+  Tap("tabs/tab2");
+  Tap(Cell("jewel_3"));
+  Tap("buttonPurchase");
+  EXPECT_EQ(GamePlay().purchasedEventGachaKeys, std::vector<std::string>{"valentine_jewel_3"});
+}
+
 TEST_F(EventScenario, TheDuelTakesItsPriceOnlyForAMatchAndAlwaysPays) {
   OpenEvent(kSummer, 120);
   Duel& duel = *PopupManager::Get<PopupSummerEvent>().minigameUI;
   Tap("tabs/tab2");
   Tap("buttonEvaluate");
+  EXPECT_EQ(Hud().Alert(), ToLocalizedString("ui_summer_eval_failed"));
   EXPECT_EQ(Player().SeasonalPoint(), 120);
   EXPECT_FALSE(duel.evaluating);
 
@@ -184,6 +203,24 @@ TEST_F(EventScenario, TheDuelTakesItsPriceOnlyForAMatchAndAlwaysPays) {
   EXPECT_EQ(Player().SeasonalPoint(), 20);
   EXPECT_FALSE(duel.evaluating);
   EXPECT_EQ(duel.myInput, Duel::eInputType::None);
+}
+
+TEST_F(EventScenario, ADuelCutShortByTheGamesEndStillPays) {
+  // A win pays 50 jewels, 3 paw prints or an eighth of this in hearts.
+  constexpr int64_t kIncome = 8'000'000;
+  Earlier([&] {
+    OpenEvent(kSummer, 120, [](PlayerData& player) { player.jewel = player.heart = 0; });
+    SpecDataManager::Options["SALES_PERSON_INCOME_BASE"] = kIncome;
+    SpecDataManager::Options["SALES_PERSON_INCOME_INCREASE_PER_FOOT"] = 0;
+    Tap("tabs/tab2");
+    PopupManager::Get<PopupSummerEvent>().minigameUI->enemyInput = Duel::eInputType::Scissors;
+    Tap("buttonRock");
+    Tap("buttonEvaluate");
+  });
+  StartAgain();
+  EXPECT_EQ(Player().SeasonalPoint(), 20);
+  EXPECT_TRUE(Player().Jewel() == 50 || Player().playerData.accumulatedFootPrint == 5'003 ||
+              Player().Heart() >= kIncome / 8);
 }
 
 TEST(SummerDuel, ResultsAndRewards) {

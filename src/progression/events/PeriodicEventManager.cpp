@@ -42,6 +42,10 @@ std::array<PeriodicEvent, 6> CalendarOf(int year) {
 
 void PeriodicEvent::RewardSeasonalPoint(int64_t rewardAmount) {
   Player().AddCurrency(CurrencyType::SeasonalPoint, rewardAmount);
+  ShowSeasonalPoint(rewardAmount);
+}
+
+void PeriodicEvent::ShowSeasonalPoint(int64_t rewardAmount) {
   auto& window = PopupManager::Get<PopupReward>().SetImage(PeriodicEventManager::GetPerodicQuestRewardSprite());
   // Without an event the points have no name, and the last reward's line must not stay.
   const std::string_view key = CurrentSeason().rewardKey;

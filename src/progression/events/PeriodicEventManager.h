@@ -13,6 +13,8 @@ struct PeriodicEvent {
 
   // Pays seasonal points and shows them in the reward window.
   static void RewardSeasonalPoint(int64_t rewardAmount);
+  // Only shows them, for points that were paid before.
+  static void ShowSeasonalPoint(int64_t rewardAmount);
 
   EventType eventType = EventType::None;
   engine::DateTime start;

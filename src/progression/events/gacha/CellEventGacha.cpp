@@ -4,7 +4,6 @@
 
 #include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
-#include "progression/events/PeriodicEventManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/popup/PopupReward.h"
 
@@ -42,10 +41,11 @@ void ShuffleItems(std::vector<std::string>& keys) {
   Preferences::SetString(kOrderPreference, fmt::format("{}", fmt::join(keys, ",")));
 }
 
-// Begins the saved records of this run's event.
-std::string_view EventKey() {
+// Begins the saved records of a board. It is the board's own event, also when that began after the run did: a cell
+// bought then must not be for sale again in the next run.
+std::string_view EventKey(PeriodicEvent::EventType event) {
   constexpr std::array kNames{"none", "halloween", "christmas", "valentine", "childrensday", "summerevent"};
-  return kNames.at(static_cast<size_t>(PeriodicEventManager::CurrentType()));
+  return kNames.at(static_cast<size_t>(event));
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void CellEventGacha::OnClick() {
   onClicked.Raise();
 }
 
-bool CellEventGacha::IsPurchased() const { return GamePlay().IsAlreadyPurchasedGacha(key, EventKey()); }
+bool CellEventGacha::IsPurchased() const { return GamePlay().IsAlreadyPurchasedGacha(key, EventKey(event)); }
 
 void CellEventGacha::UpdateView() {
   const bool bought = IsPurchased();
@@ -98,7 +98,7 @@ void CellEventGacha::UpdateView() {
 
 void CellEventGacha::ProcessReward() {
   const CurrencyType currency = KindOf(key).currency;
-  GamePlay().AddEventGacha(key, EventKey());
+  GamePlay().AddEventGacha(key, EventKey(event));
   Player().AddCurrency(currency, AmountOf(key));
   PopupReward::Show(currency, AmountOf(key));
   UpdateView();

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "progression/events/PeriodicEventManager.h"
 
 // One cell of a gacha board: a reward under a cover, which comes off for good when the cell is bought. A reward is
 // named by a key such as "heart_7". The order of the keys is drawn once for the device; which of them are bought is
-// saved with the player, for each event.
+// saved with the player, for the event of the board.
 class CellEventGacha final : public Component {
  public:
   static constexpr int kCount = 36;
 
-  CellEventGacha(std::string key, Sprite cover) : key(std::move(key)), cover(cover) {}
+  CellEventGacha(PeriodicEvent::EventType event, std::string key, Sprite cover)
+      : event(event), key(std::move(key)), cover(cover) {}
 
   // All keys, in this device's order.
   static std::vector<std::string> GetItems();
@@ -28,6 +30,7 @@ class CellEventGacha final : public Component {
   void Awake() override;
   void OnClick();
 
+  PeriodicEvent::EventType event;
   std::string key;
   Sprite cover;
   Button* buttonSelect = nullptr;

@@ -35,7 +35,7 @@ View GachaEventPopup::Board() {
   const View board = kit::Grid(kColumns, {}).Background("ui_round", WellColor()).Spacing(4).Padding(10);
   for (int index = 0; const std::string& key : CellEventGacha::GetItems()) {
     const Sprite cover(fmt::format("gacha_cover_{}_{}", EventNumber(), (index + index / kColumns) % kCoverKinds));
-    eventGachas.push_back(&board.node().AddChild<CellEventGacha>("cell", key, cover));
+    eventGachas.push_back(&board.node().AddChild<CellEventGacha>("cell", Event(), key, cover));
     eventGachas.back()->onClicked.Connect(this, &GachaEventPopup::OnClickGachas);
     ++index;
   }

@@ -136,9 +136,12 @@ void SummerEventMinigameUI::StartEvaluate() {
   if (result == eResult::None) return GameUIManager::ShowAlert(ToLocalizedString("ui_summer_eval_failed"));
   if (!Player().TrySubCurrency(CurrencyType::SeasonalPoint, Price())) return OnClickInput(eInputType::None);
   evaluating = true;
+  // Paid along with the price, so that one is never saved without the other; it is shown when the match is over.
+  const Reward reward = RewardOf(result, Random::Range(0, 100), Utils::GetExpectedReward("SALES_PERSON"));
+  Player().AddCurrency(reward.currency, reward.amount);
   ShowHands(result);
-  // Not a routine, which would end with the page or the window and keep the price.
-  tween::After(*this, kMatchSeconds, [this, result] { FinishMatch(result); });
+  // Not a routine, which would end with the page or the window.
+  tween::After(*this, kMatchSeconds, [this, reward] { FinishMatch(reward); });
 }
 
 void SummerEventMinigameUI::ShowHands(eResult result) {
@@ -155,13 +158,11 @@ void SummerEventMinigameUI::ShowHands(eResult result) {
   }
 }
 
-void SummerEventMinigameUI::FinishMatch(eResult result) {
-  const auto [currency, amount] = RewardOf(result, Random::Range(0, 100), Utils::GetExpectedReward("SALES_PERSON"));
-  if (currency == CurrencyType::SeasonalPoint) {
-    PeriodicEvent::RewardSeasonalPoint(amount);
+void SummerEventMinigameUI::FinishMatch(const Reward& reward) {
+  if (reward.currency == CurrencyType::SeasonalPoint) {
+    PeriodicEvent::ShowSeasonalPoint(reward.amount);
   } else {
-    Player().AddCurrency(currency, amount);
-    PopupReward::Show(currency, amount);
+    PopupReward::Show(reward.currency, reward.amount);
   }
   ResetGame();
   tween::PopIn(*buttonEvaluate, kPopSeconds);

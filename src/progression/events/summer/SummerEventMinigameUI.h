@@ -4,7 +4,7 @@
 #include "data/CurrencyType.h"
 
 // Rock, paper, scissors against the Bichon. A match costs seasonal points, and every result pays a random reward,
-// also when the window is closed before the match is over.
+// also when the window is closed or the game ends before the match is over.
 class SummerEventMinigameUI final : public Component {
  public:
   enum class eInputType { None, Rock, Scissors, Paper };
@@ -39,7 +39,7 @@ class SummerEventMinigameUI final : public Component {
   void OnClickEvaluate();
   void StartEvaluate();
   void ShowHands(eResult result);
-  void FinishMatch(eResult result);
+  void FinishMatch(const Reward& reward);
 
   Node* buttonEvaluate;
   std::map<eInputType, Node*> choiceButtons;
