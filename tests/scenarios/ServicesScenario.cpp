@@ -233,9 +233,10 @@ TEST_F(ScriptedScenario, OnlyAPositiveNumberOfJewelsInTheFirstRewardIsPaid) {
 TEST_F(ScriptedScenario, AClaimThatFailsPaysNothingAndCanBeTriedAgain) {
   scripted.Answer("post/get", R"({"data":[{"pid":1,"item_id":4,"amount":9,"expire_date":1783036800000},
                                           {"pid":2,"item_id":4,"amount":-9,"expire_date":1782864000000},
-                                          {"pid":3,"item_id":77,"amount":1,"expire_date":1e300}]})");
+                                          {"pid":3,"item_id":77,"amount":1,"expire_date":1e300},
+                                          {"pid":4,"item_id":4,"amount":2.5,"expire_date":1783036800000}]})");
   Tap("buttonPost");
-  Until("post[2]");
+  Until("post[3]");
   EXPECT_EQ(TextOf("post[0]/expriationDate"), "Days left: 1");
   EXPECT_EQ(TextOf("post[1]/expriationDate"), "Days left: 0");
   const auto claim = [&](const char* row, const char* reply) {
@@ -247,6 +248,7 @@ TEST_F(ScriptedScenario, AClaimThatFailsPaysNothingAndCanBeTriedAgain) {
   EXPECT_EQ(claim("post[0]", ""), 0);
   EXPECT_EQ(claim("post[0]", R"({"pid":8})"), 0);
   EXPECT_EQ(claim("post[1]", R"({"pid":2})"), 0);
+  EXPECT_EQ(claim("post[3]", R"({"pid":4})"), 0);
   EXPECT_EQ(claim("post[0]", R"({"pid":1})"), 9);
 }
 

@@ -106,7 +106,8 @@ void ThrowWide(Driver& driver) {
 void DeliverPost() {
   const double expiry = static_cast<double>(Clock::Now().AddSeconds(100 * kHour).UnixMilliseconds());
   for (int pid = 1; const ePostId item : {ePostId::Gem, ePostId::Heart, ePostId::Foot, ePostId::Clam}) {
-    Player().GetLocalPosts().push_back({.pid = pid, .item_id = item, .amount = 250 * pid * pid, .expire_date = expiry});
+    Player().GetLocalPosts().push_back(
+        {.pid = pid, .item_id = item, .amount = 250.0 * pid * pid, .expire_date = expiry});
     ++pid;
   }
 }

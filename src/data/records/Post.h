@@ -12,7 +12,7 @@ struct Post {
   int pid = 0;
   int uid = 0;
   ePostId item_id = ePostId::None;  // a server may send any number
-  int amount = 0;
+  double amount = 0;                // pays only when a whole number above 0
   std::string title;
   std::string content;
   double expire_date = 0;  // milliseconds since 1970

@@ -1,5 +1,8 @@
 #include "server/windows/PopupPostbox.h"
 
+#include <cmath>
+#include <limits>
+
 #include "core/GameMain.h"
 #include "core/ResourceManager.h"
 #include "data/PlayerDataManager.h"
@@ -23,14 +26,21 @@ std::optional<CurrencyType> CurrencyOf(ePostId id) {
   }
 }
 
+// A server may send any number; only a whole one above 0 pays.
+std::optional<int64_t> PaidAmount(const Post& post) {
+  constexpr double kLargest = std::numeric_limits<int>::max();
+  if (!(post.amount > 0 && post.amount <= kLargest) || std::trunc(post.amount) != post.amount) return std::nullopt;
+  return static_cast<int64_t>(post.amount);
+}
+
 void ProcessReward(const Post& post) {
   const auto currency = CurrencyOf(post.item_id);
-  if (!currency || post.amount <= 0) return;
+  const auto amount = PaidAmount(post);
+  if (!currency || !amount) return;
   // Hearts that come by post do not count as earned.
-  Player().AddCurrency(*currency, post.amount, currency == CurrencyType::Jewel ? "post" : "",
+  Player().AddCurrency(*currency, *amount, currency == CurrencyType::Jewel ? "post" : "",
                        currency != CurrencyType::Heart);
-  PopupReward::Show(ResourceManager::GetPostBoxItemSprite(post.item_id),
-                    PopupReward::AmountText(*currency, post.amount));
+  PopupReward::Show(ResourceManager::GetPostBoxItemSprite(post.item_id), PopupReward::AmountText(*currency, *amount));
 }
 
 View EmptyBox() {

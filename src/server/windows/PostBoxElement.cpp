@@ -56,7 +56,7 @@ void PostBoxElement::Bind(std::optional<Entry> entry) {
 void PostBoxElement::UpdateView(const Post& post) {
   icon->SetSprite(ResourceManager::GetPostBoxItemSprite(post.item_id));
   Utils::SetNativeSize(*icon, kIconEdge);
-  amount->SetText("x" + N0(post.amount));
+  amount->SetText("x" + N0(SaturateCast<int64_t>(post.amount)));
   title->SetText(OrDefault(post.title, "post_box_item_title_{0}", post.item_id));
   content->SetText(OrDefault(post.content, "post_box_item_content_{0}", post.item_id));
   const TimeSpan left = Utils::ConvertFromUnixTimestamp(post.expire_date) - GameMain::ServerDateTime();
