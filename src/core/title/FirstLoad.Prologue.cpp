@@ -62,7 +62,6 @@ Routine FirstLoad::PrologueRoutine() {
     prologuePages[page]->SetActive(true);
     next = false;
     co_await WaitUntil([this] { return next; });
-    SoundManager::PlaySFX("ui_dialogue_next");
   }
   EndPrologue();
 }
