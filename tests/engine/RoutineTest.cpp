@@ -31,7 +31,8 @@ TEST(Routine, EndingItselfInMidStepRunsOnToTheNextWaitAndNoFurther) {
     std::string trace;
     RoutineHandle handle;
     const auto inner = [&]() -> Routine {
-      const auto held = local;
+      // Held across the waits, so that the count below shows the routine's frame was freed.
+      const auto held = local;  // NOLINT(performance-unnecessary-copy-initialization)
       co_await NextFrame();
       end(actor, handle);
       trace += actor.node().name;

@@ -62,7 +62,8 @@ std::vector<Line> BreakIntoLines(Atlas& atlas) {
 void DrawEntry(cairo_t* cairo, const Entry& entry, int baseLine) {
   Image& image = entry.sprite->image;
   cairo_save(cairo);
-  cairo_translate(cairo, entry.x + int(entry.width - image.width() * entry.scale) / 2, baseLine - entry.height);
+  const int indent = int(entry.width - image.width() * entry.scale) / 2;
+  cairo_translate(cairo, entry.x + indent, baseLine - entry.height);
   cairo_scale(cairo, entry.scale, entry.scale);
   const Image::Painter source = image.Paint();
   cairo_set_source_surface(cairo, cairo_get_target(source.get()), 0, 0);

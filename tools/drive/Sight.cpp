@@ -53,7 +53,10 @@ const std::vector<Vec2>& SamplePoints() {
   static const auto points = [] {
     constexpr int kAcross = 11;
     std::vector<Vec2> all;
-    for (int i = 0; i < kAcross * kAcross; ++i) all.push_back(Vec2{i % kAcross + 0.5f, i / kAcross + 0.5f} / kAcross);
+    for (int i = 0; i < kAcross * kAcross; ++i) {
+      const int row = i / kAcross, column = i % kAcross;
+      all.push_back(Vec2{column + 0.5f, row + 0.5f} / kAcross);
+    }
     std::ranges::sort(all, {}, [](Vec2 point) { return Distance(point, anchor::kCenter); });
     return all;
   }();

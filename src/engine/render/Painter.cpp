@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/render/Batcher.h"
 
@@ -118,7 +119,7 @@ void Painter::Polygon(const TextureRegion& region, const Rect& rect, std::span<c
   if (!bounds.Overlaps(clip_)) return;
 
   const float alpha = Clamp01(color.a * alpha_);
-  const auto byte = [&](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha * 255 + 0.5f); };
+  const auto byte = [&](float value) { return static_cast<uint8_t>(std::lround(Clamp01(value) * alpha * 255)); };
   Vertex vertex{{}, byte(color.r), byte(color.g), byte(color.b), byte(1), {}};
   // Spelt out, because min + size need not equal max, and neighbours must meet exactly.
   const auto along = [](float from, float to, float t) { return t == 1 ? to : Lerp(from, to, t); };
