@@ -6,6 +6,7 @@
 #include "ui/popup/PopupReward.h"
 #include "ui/widgets/NotificationView.h"
 #include "world/WorldCamera.h"
+#include "world/pickups/DroppedCurrency.h"
 
 namespace {
 
@@ -94,6 +95,23 @@ TEST_F(HudScenario, ArrowsLeadToEachScreenAndOnlyBackFromIt) {
       EXPECT_EQ(Shown(arrows[other]), other == back) << arrows[way];
     Tap(arrows[back]);
     Wait(1);
+  }
+}
+
+// The counters lie over the world, so what lies under them cannot be tapped or dragged through them.
+TEST_F(HudScenario, ATapOnTheCountersOpensNothingAndReachesNothingBehindThem) {
+  StartPlaying(SavedGame::Rich);
+  for (Node* counter : {Hud().footPrintUIRoot, Hud().hertUIRoot}) {
+    const Vec2 onScreen = Screen::FromCanvas(counter->WorldPosition());
+    DroppedCurrency& behind =
+        DroppedCurrency::Drop(CurrencyType::Heart, 1, Camera::Main()->ScreenToWorld(onScreen), nullptr, false);
+    Wait(0.2);
+    Tap(Screen::ToWindow(onScreen));
+    Swipe(Screen::ToWindow(onScreen), Screen::ToWindow(onScreen + Vec2{400, 0}));
+    Wait(1);
+    EXPECT_FALSE(behind.pressed) << counter->name;
+    EXPECT_FALSE(PopupManager::IsAnyOpened());
+    EXPECT_EQ(WorldCamera::X, 0);
   }
 }
 

@@ -99,6 +99,29 @@ TEST_F(PickupScenario, TapsAreRefusedUnderAWindowInASwipeAndUnderTheTutorialsLoc
   EXPECT_TRUE(paw.pressed);
 }
 
+// The mouse is a finger only while its button is down, so a cursor left over the interface does not stop the dogs.
+TEST_F(PickupScenario, ARestingCursorIsNoFingerOverTheInterface) {
+  StartPlaying(SavedGame::Rich);
+  DroppedCurrency& first = Place(FootPrint, 1);
+  DroppedCurrency& second = Place(FootPrint, 1, {-1, -4});
+  const Vec2 overCounter = Screen::FromCanvas(Hud().hertUIRoot->WorldPosition());
+
+  Input::Move(overCounter);
+  Wait(0.1);
+  EXPECT_FALSE(Input::GetTouch().has_value());
+  first.OnClick();
+  EXPECT_TRUE(first.pressed);
+
+  Input::Press(overCounter);
+  Wait(0.1);
+  second.OnClick();
+  EXPECT_FALSE(second.pressed) << "a finger on the interface holds the dogs back";
+  Input::Release(overCounter);
+  Wait(0.1);
+  second.OnClick();
+  EXPECT_TRUE(second.pressed);
+}
+
 TEST_F(PickupScenario, ThievesAndCleanersSeeOnlyWhatHasLanded) {
   StartPlaying(SavedGame::Rich);
   const int64_t before = Player().Heart();

@@ -92,6 +92,22 @@ TEST_F(WorldCameraTest, AFlickDragsAtOnceButNotWhileLocked) {
   }
 }
 
+TEST_F(WorldCameraTest, ASlowFingerIsFollowedOnlyOnceItHasBeenHeldLongEnough) {
+  Input::Press(kFinger);
+  Vec2 finger = kFinger;
+  const auto slide = [&](double seconds) {
+    for (double held = 0; held < seconds; held += Time::kFixedStep) {
+      Input::Move(finger += Vec2{-10, 0});
+      Loop::Step();
+    }
+  };
+  slide(0.4);
+  EXPECT_EQ(camera.Position().x, 0);
+  slide(0.2);
+  EXPECT_GT(camera.Position().x, 0);
+  LetGo();
+}
+
 TEST_F(WorldCameraTest, ADragThatBeginsOnAnObjectIsNoTapOnIt) {
   int taps = 0;
   Node& object = Scene::Find("World")->AddChild("object");

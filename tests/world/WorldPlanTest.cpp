@@ -67,6 +67,36 @@ TEST(WorldPlan, WalksCrossDoorwaysAndBridgesButNoWallOrWater) {
   EXPECT_FALSE(IsClear(EntityBound::Main().rect, EntityBound::Park().rect));
 }
 
+TEST(WorldPlan, ThePlacesThatTheRulesNameLieInsideTheirBoundsAndClearOfWalls) {
+  struct Place {
+    const char* who;
+    Vec2 point;
+    const char* bound;
+  };
+  for (const Place& place : std::vector<Place>{
+           {"the first customer", {0.158f, 0.03f}, "main"},
+           {"a dog's hall spot", {-5, -5.7f}, "main"},
+           {"a dog's hall spot", {5, 0.3f}, "main"},
+           {"the sales person", {1.97f, 2}, "sales_person"},
+           {"the sheep", {5.04f, -6.38f}, "main"},
+           {"the math man", {-4.93f, -5.5f}, "math_man"},
+       }) {
+    EXPECT_TRUE(EntityBound::Find(place.bound).IsInBound(place.point)) << place.who;
+    EXPECT_FALSE(IsBlocked(place.point)) << place.who;
+  }
+
+  // Each area lies wholly in the view of its own screen.
+  constexpr Vec2 kView{13.5f, 24};
+  for (const auto& [area, stop] : std::vector<std::pair<const char*, Vec2>>{{"main", {0, 0}},
+                                                                            {"lab", {16.5f, 0}},
+                                                                            {"park", {-17.55f, 0}},
+                                                                            {"park_2", {-17.55f, 0}},
+                                                                            {"beach", {0, -25.5f}}}) {
+    EXPECT_EQ(Rect::Around(stop, kView).Intersection(EntityBound::Find(area).rect), EntityBound::Find(area).rect)
+        << area;
+  }
+}
+
 TEST(WorldPlan, ABadRowIsReportedWithItsLine) {
   const auto folder = std::filesystem::path(testing::TempDir()) / fmt::format("world-plan-{}", getpid());
   std::filesystem::create_directories(folder);

@@ -21,10 +21,12 @@ constexpr float kRightMenuWidth = 188;
 constexpr float kMainButtonWidth = 198;
 constexpr float kMainButtonHeight = 92;
 
+// It lies over the world, and a tap on it, which opens nothing, does not reach what lies beneath.
 View Counter(Sprite icon, float width, Text*& amount, Node*& target) {
   return View()
       .Background("ui_pill_outlined", theme::kCream)
       .Size(width, 50)
+      .Solid()
       .With({
           kit::Label({}, theme::Right(theme::kNumber)).Fill({48, 2, 16, 2}).Named("amount").Bind(amount),
           kit::Picture(icon, 52).CenteredAt(anchor::kLeft, {20, 0}).Bind(target),
