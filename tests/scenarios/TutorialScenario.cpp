@@ -159,4 +159,19 @@ TEST_F(TutorialScenario, ATapOnTheNewFacilityOpensItsWindowAndEndsTheStep) {
   ExpectNothingLocked();
 }
 
+TEST_F(TutorialScenario, TheFingerOnANewFacilityWaitsForAWindowOverItToShut) {
+  StartPlaying(SavedGame::Furnished);
+  WorldCamera::SetForceX(1);
+  GameEventManager::Send(DialogueEvent::START_DIALOGUE, "tutorial_117");
+  FollowUntilStep(117);
+  EXPECT_TRUE(Shown("TutorialView/finger"));
+  Tap("buttonCollections");
+  EXPECT_FALSE(Shown("TutorialView/finger"));
+  Tap("PopupCollection/buttonClose");
+  EXPECT_TRUE(Shown("TutorialView/finger"));
+  Tap("prop_17");
+  Tap("PopupRefrigerator/buttonClose");
+  ExpectNothingLocked();
+}
+
 }  // namespace

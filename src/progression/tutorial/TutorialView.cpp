@@ -104,8 +104,14 @@ void TutorialView::AnimateFinger() {
 
 void TutorialView::LateUpdate() {
   // A dialogue that cuts in is heard first.
-  page->visible = !PopupManager::IsOpened(Popup::Type::Dialogue);
+  page->visible = !PopupManager::IsOpened(Popup::Type::Dialogue) && !PointsUnderAWindow();
   if (root->ActiveSelf()) Place();
+}
+
+// A finger on something in the world would point through a window that the player has opened over it, at what the
+// window hides: it waits until the window is shut.
+bool TutorialView::PointsUnderAWindow() const {
+  return target && target->isWorldObject() && PopupManager::IsAnyOpened();
 }
 
 // On the canvas.

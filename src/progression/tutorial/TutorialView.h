@@ -25,6 +25,7 @@ class TutorialView final : public Component {
   void ShowMessage(const std::string& text);
   void AnimateFinger();
   Rect TargetRect() const;
+  bool PointsUnderAWindow() const;
   void Place();
   void PlaceFinger(const Rect& rect);
   void PlaceMessage(const Rect& rect);
