@@ -116,9 +116,9 @@ TEST_F(BakeTest, BakesOnlyWhatChangedAndEndsLikeAFreshBake) {
 }
 
 TEST_F(BakeTest, FollowsChangesToSharedDefinitions) {
-  Draw("things/a.svg", "<defs href='../shared.defs'/><g id='post'><use href='#bar'/></g>");
+  Draw("things/a.svg", "<defs href='../common.defs'/><g id='post'><use href='#bar'/></g>");
   for (const auto& [fill, pixel] : {std::pair("red", kRed), std::pair("blue", kBlue)}) {
-    Write("shared.defs", fmt::format("<defs><rect id='bar' width='4' height='4' fill='{}'/></defs>", fill));
+    Write("common.defs", fmt::format("<defs><rect id='bar' width='4' height='4' fill='{}'/></defs>", fill));
     ASSERT_TRUE(Bake()) << Read("log");
     EXPECT_EQ(Pixel("post", 1, 1), pixel);
   }
