@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/platform/Device.h"
+#include "engine/text/Outline.h"
 
 namespace engine::Typesetter {
 namespace {
@@ -232,6 +233,28 @@ class Lines {
   PangoLayout* layout_;
 };
 
+// Behind the letters: a rim of their own colour, which thickens them a little, and behind that the outline. Growing the
+// letters' shape is much quicker than stroking their paths, and the same but for rounding.
+void PutBehind(Bitmap& letters, Vec2 outlineAndRim, const Ink& ink) {
+  Outline::Coverage shape{letters.width, letters.height, {}};
+  shape.values.reserve(letters.pixels.size());
+  for (const uint32_t pixel : letters.pixels) shape.values.push_back(static_cast<float>(pixel >> 24) / 255);
+  const Outline::Coverage outline = Outline::Grown(shape, outlineAndRim.x);
+  const Outline::Coverage rim = Outline::Grown(shape, outlineAndRim.y);
+  const auto byte = [](float value) { return static_cast<uint32_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
+  for (size_t i = 0; i < letters.pixels.size(); ++i) {
+    const float behind = 1 - shape.values[i];
+    const float pen = outline.values[i] * (1 - rim.values[i]);
+    const auto channel = [&](int shift, float letter, float edge) {
+      return byte(static_cast<float>(letters.pixels[i] >> shift & 0xff) / 255 +
+                  behind * (letter * rim.values[i] + edge * pen))
+             << shift;
+    };
+    letters.pixels[i] = channel(24, 1, 1) | channel(16, ink.color.r, ink.outlineColor.r) |
+                        channel(8, ink.color.g, ink.outlineColor.g) | channel(0, ink.color.b, ink.outlineColor.b);
+  }
+}
+
 Bitmap PrintAnew(const Paragraph& paragraph, const Ink& ink) {
   const Metrics metrics = Measure(paragraph);
   std::optional<Lines> balanced;
@@ -253,19 +276,13 @@ Bitmap PrintAnew(const Paragraph& paragraph, const Ink& ink) {
   const auto cairo = Own<cairo_destroy>(cairo_create(surface.get()));
   cairo_translate(cairo.get(), margin, margin);
   cairo_scale(cairo.get(), ink.pixelsPerUnit, ink.pixelsPerUnit);
-  if (ink.outlineWidth > 0) {
-    lines.ForEach(cairo.get(), metrics, pango_cairo_layout_line_path);
-    cairo_set_source_rgb(cairo.get(), ink.outlineColor.r, ink.outlineColor.g, ink.outlineColor.b);
-    cairo_set_line_width(cairo.get(), 2 * ink.outlineWidth);
-    cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cairo.get());
-    cairo_set_source_rgb(cairo.get(), ink.color.r, ink.color.g, ink.color.b);
-    cairo_set_line_width(cairo.get(), paragraph.fontSize * OutlinedWeightFor(TagOf(paragraph)));
-    cairo_stroke(cairo.get());
-  }
   cairo_set_source_rgb(cairo.get(), ink.color.r, ink.color.g, ink.color.b);
   lines.ForEach(cairo.get(), metrics, pango_cairo_show_layout_line);
   cairo_surface_flush(surface.get());
+  if (ink.outlineWidth > 0) {
+    const float rim = paragraph.fontSize * OutlinedWeightFor(TagOf(paragraph)) / 2;
+    PutBehind(bitmap, Vec2{ink.outlineWidth, rim} * ink.pixelsPerUnit, ink);
+  }
   return bitmap;
 }
 

@@ -1,0 +1,33 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/text/Typesetter.h"
+
+using namespace engine;
+
+namespace {
+
+// A counter that counts up, as the hearts do when a pickup lands: a new number each time.
+Paragraph Counter(int value) { return {.text = std::to_string(value), .fontSize = 28, .rich = false}; }
+
+void CounterMeasured(benchmark::State& state) {
+  Typesetter::WarmUp();
+  int value = 10000;
+  for (auto _ : state) benchmark::DoNotOptimize(Typesetter::Measure(Counter(++value)));
+}
+BENCHMARK(CounterMeasured)->Unit(benchmark::kMicrosecond);
+
+// With and without an outline.
+void CounterPrinted(benchmark::State& state) {
+  Typesetter::WarmUp();
+  const Typesetter::Ink ink{.color = {1, 1, 1, 1},
+                            .outlineColor = {0, 0, 0, 1},
+                            .outlineWidth = static_cast<float>(state.range(0)),
+                            .pixelsPerUnit = 0.5f};
+  int value = 10000;
+  for (auto _ : state) benchmark::DoNotOptimize(Typesetter::Print(Counter(++value), ink));
+}
+BENCHMARK(CounterPrinted)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
