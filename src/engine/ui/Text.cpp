@@ -2,6 +2,7 @@
 
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
+#include "engine/text/Glyphs.h"
 
 namespace engine {
 namespace {
@@ -12,6 +13,9 @@ constexpr float kShrinkStep = 0.93f;
 // Lines carry a little air above and below, which may stick out.
 constexpr Vec2 kSlack{0.5f, 4};
 
+// A label that has changed more than once, such as a counter or a timer, is likely to change again.
+constexpr int kChangesOfAChangingText = 2;
+
 }  // namespace
 
 Text::Text(std::string text, const Style& style) : text_(std::move(text)), style_(style) { color = style.color; }
@@ -19,6 +23,7 @@ Text::Text(std::string text, const Style& style) : text_(std::move(text)), style
 void Text::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
+  ++changes_;
   Invalidate();
 }
 
@@ -36,7 +41,7 @@ void Text::SetLanguageTag(std::string tag) {
 void Text::Invalidate() {
   setting_.reset();
   print_.Unload();
-  node().InvalidateLayout();
+  node().InvalidateContent();
 }
 
 Paragraph Text::ParagraphAt(float fontSize, float width) const {
@@ -44,8 +49,15 @@ Paragraph Text::ParagraphAt(float fontSize, float width) const {
   return {text_, fontSize, style_.align, style_.rich, wraps ? std::max(width, 1.f) : 0, languageTag_};
 }
 
+// One that stays as it is comes out a little quicker printed whole.
+std::optional<Glyphs::Line> Text::SetByGlyphs(const Paragraph& paragraph) const {
+  return changes_ >= kChangesOfAChangingText ? Glyphs::Set(paragraph) : std::nullopt;
+}
+
 Vec2 Text::Measure(float maxWidth) const {
-  const Vec2 size = Typesetter::Measure(ParagraphAt(style_.size, maxWidth)).size;
+  const Paragraph paragraph = ParagraphAt(style_.size, maxWidth);
+  const std::optional<Glyphs::Line> line = SetByGlyphs(paragraph);
+  const Vec2 size = line ? line->metrics.size : Typesetter::Measure(paragraph).size;
   return {std::min(size.x, maxWidth), size.y};
 }
 
@@ -56,9 +68,10 @@ const Text::Setting& Text::SetIn(Vec2 room) {
   // Whole sizes only, since the letters of every size have to be drawn anew.
   for (float size = style_.size;; size = std::max(std::floor(size * kShrinkStep), std::ceil(smallest))) {
     const Paragraph paragraph = ParagraphAt(size, room.x);
-    const Typesetter::Metrics metrics = Typesetter::Measure(paragraph);
+    std::optional<Glyphs::Line> line = SetByGlyphs(paragraph);
+    const Typesetter::Metrics metrics = line ? line->metrics : Typesetter::Measure(paragraph);
     const bool fits = metrics.size.x <= room.x + kSlack.x && metrics.size.y <= room.y + kSlack.y;
-    if (fits || size <= std::ceil(smallest)) return setting_.emplace(room, paragraph, metrics, fits);
+    if (fits || size <= std::ceil(smallest)) return setting_.emplace(room, paragraph, metrics, fits, std::move(line));
   }
 }
 
@@ -80,15 +93,17 @@ void Text::Draw(Painter& painter, const Rect& rect) {
   const Setting& setting = SetIn(rect.Size());
   const Typesetter::Ink ink{color.WithAlpha(1), style_.outlineColor, style_.outlineWidth,
                             Screen::PixelsPerCanvasUnit()};
+  const Vec2 spare = rect.Size() - setting.metrics.size;
+  const Vec2 box{rect.min.x + spare.x * static_cast<float>(style_.align) / 2, rect.max.y - spare.y / 2};
+  if (setting.glyphs) return Glyphs::Draw(painter, *setting.glyphs, ink, box, color.a);
+
   if (!print_.Loaded() || printedInk_ != ink) {
     print_.Load(Typesetter::Print(setting.paragraph, ink));
     printedInk_ = ink;
   }
-
-  const Vec2 spare = rect.Size() - setting.metrics.size;
   const float margin =
       static_cast<float>(Typesetter::Margin(setting.paragraph, ink) - CachedBitmap::kBorder) / ink.pixelsPerUnit;
-  Vec2 topLeft{rect.min.x + spare.x * static_cast<float>(style_.align) / 2 - margin, rect.max.y - spare.y / 2 + margin};
+  Vec2 topLeft = box + Vec2{-margin, margin};
   // On whole pixels it stays crisp.
   const Vec2 pixel = painter.toWindow() * topLeft;
   topLeft = painter.toWindow().Inverse() * Vec2{std::round(pixel.x), std::round(pixel.y)};

@@ -4,7 +4,7 @@
 
 #include "engine/render/CachedBitmap.h"
 #include "engine/render/Renderer.h"
-#include "engine/text/Typesetter.h"
+#include "engine/text/Glyphs.h"
 
 namespace engine {
 
@@ -55,14 +55,18 @@ class Text final : public Renderer {
     Paragraph paragraph;
     Typesetter::Metrics metrics;
     bool fits = true;
+    // When it is set from remembered glyphs rather than printed whole.
+    std::optional<Glyphs::Line> glyphs;
   };
 
   void OnDisable() override { print_.Unload(); }
   void Invalidate();
   Paragraph ParagraphAt(float fontSize, float width) const;
   const Setting& SetIn(Vec2 room);
+  std::optional<Glyphs::Line> SetByGlyphs(const Paragraph& paragraph) const;
 
   std::string text_;
+  int changes_ = 0;
   Style style_;
   std::string languageTag_;
   std::optional<Setting> setting_;
