@@ -62,6 +62,41 @@ TEST_F(Layouts, ALongTextGrowsItsColumnOrShrinksInAFixedBoxUntilItOverflows) {
   EXPECT_TRUE(boxed->Overflows());
 }
 
+// Only a layout moves a child's neighbours; elsewhere a change is kept to the child, or to a box of a fixed size.
+TEST_F(Layouts, AChangeReachesAllThatItMovesAndNoFurther) {
+  Text* count = nullptr;
+  Text* word = nullptr;
+  const auto label = [](const char* name) { return View().Add<Text>("7", Text::Style()).Named(name); };
+  Show(View()
+           .Column({Box("tabs", 0, 40), View().Row({label("count").Bind(count), Box("next", 10, 10)}),
+                    View().Size(100, 30).Named("box").With({label("word").Bind(word)}),
+                    View().Grow().Named("pages").With({Box("page", 0, 0).Fill()})})
+           .Height(400)
+           .Width(200));
+  const std::string pages = Place("pages");
+  const Rect next = canvas.Find("next")->WorldRect();
+  count->SetText("1,234,567");
+  EXPECT_GT(canvas.Find("next")->WorldRect().min.x, next.max.x);
+
+  word->SetText("A longer word");
+  EXPECT_GT(word->node().Size().x, count->node().Size().x / 2);
+  EXPECT_EQ(Place("pages"), pages);
+
+  const float height = canvas.Find("pages")->Size().y;
+  canvas.Find("tabs")->SetActive(false);
+  EXPECT_FLOAT_EQ(canvas.Find("pages")->Size().y, height + 40);
+  EXPECT_FLOAT_EQ(canvas.Find("pages")->WorldRect().max.y, canvas.Find("box")->WorldRect().min.y);
+  EXPECT_EQ(Place("page"), Place("pages"));
+
+  Node& late = canvas.Find("page")->AddChild("late");
+  late.SetActive(false);
+  Scene::UpdateLayout();
+  View(late).Size(20, 20).At(anchor::kBottomRight);
+  late.SetActive(true);
+  EXPECT_EQ(late.WorldRect().max.x, canvas.Find("page")->WorldRect().max.x);
+  EXPECT_EQ(late.WorldRect().min.y, canvas.Find("page")->WorldRect().min.y);
+}
+
 TEST_F(Layouts, TheSafeAreaFollowsTheScreenAtTheTopAndBottomOnly) {
   View().Fill().Add<SafeAreaRect>().Named("safe").Into(canvas);
   Screen::Resize(540, 1200);

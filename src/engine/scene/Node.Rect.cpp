@@ -1,4 +1,6 @@
 #include "engine/scene/Node.h"
+
+#include <utility>
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/Scene.h"
@@ -26,12 +28,30 @@ void Node::SetGrow(Vec2 grow) {
   InvalidateLayout();
 }
 
-void Node::InvalidateLayout() {
-  // What lies in an inactive node is caught up with when that is activated.
-  for (Node* node = this; node; node = node->activeSelf_ ? node->parent_ : nullptr) {
+namespace {
+
+// What lies in an inactive node is caught up with when that is activated.
+Node* Up(const Node& node) { return node.ActiveSelf() ? node.parent() : nullptr; }
+
+}  // namespace
+
+// Only a layout places its children by their sizes. Anywhere else a child is placed by itself, so a change stops
+// there, and the nodes above it only learn that something below them is to be laid out.
+void Node::InvalidateLayout() { Invalidate(false); }
+
+void Node::InvalidateContent() { Invalidate(true); }
+
+void Node::Invalidate(bool keptInFixedSize) {
+  Node* node = this;
+  for (;;) {
     node->layoutDirty_ = true;
     node->measured_.clear();
+    const bool fixed = keptInFixedSize && node->size_.x > 0 && node->size_.y > 0;
+    Node* parent = Up(*node);
+    if (!parent || fixed || !parent->layout_) break;
+    node = parent;
   }
+  for (Node* above = Up(*node); above; above = Up(*above)) above->descendantDirty_ = true;
 }
 
 Rect Node::LocalRect() const {
@@ -62,7 +82,11 @@ void Node::Place(const Rect& inParent) {
   constexpr float kSameSize = 1e-3f;
   const bool resized = Distance(extent_, inParent.Size()) > kSameSize;
   if (resized) extent_ = inParent.Size();
-  if (resized || layoutDirty_) LayOutChildren();
+  if (resized || layoutDirty_) {
+    LayOutChildren();
+  } else if (descendantDirty_) {
+    LayOutChanged();
+  }
 }
 
 void Node::PlaceByAnchors(const Rect& parentRect) {
@@ -80,10 +104,27 @@ void Node::PlaceByAnchors(const Rect& parentRect) {
 
 void Node::LayOutChildren() {
   layoutDirty_ = false;
+  descendantDirty_ = false;
   const Rect rect = LaidOutRect();
   if (layout_) layout_->Arrange(rect);
   for (const auto& child : children_) {
     if (child->activeSelf_ && (!layout_ || child->anchored_)) child->PlaceByAnchors(rect);
+  }
+}
+
+// The children stay where they are, but for those that are placed by themselves and have changed.
+void Node::LayOutChanged() {
+  descendantDirty_ = false;
+  const Rect rect = LaidOutRect();
+  for (const auto& child : children_) {
+    if (!child->activeSelf_) continue;
+    if (child->layoutDirty_ && (!layout_ || child->anchored_)) {
+      child->PlaceByAnchors(rect);
+    } else if (child->layoutDirty_) {
+      child->LayOutChildren();
+    } else if (child->descendantDirty_) {
+      child->LayOutChanged();
+    }
   }
 }
 

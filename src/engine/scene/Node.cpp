@@ -12,7 +12,7 @@ Node& Node::AddChild(std::string childName, Vec2 childPosition) {
   child.parent_ = this;
   child.position = childPosition;
   child.activeInHierarchy_ = activeInHierarchy_;
-  InvalidateLayout();
+  child.InvalidateLayout();
   return child;
 }
 
@@ -21,7 +21,8 @@ std::unique_ptr<Node> Node::Detach() {
   const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
   auto self = std::move(*place);
   siblings.erase(place);
-  parent_->InvalidateLayout();
+  // Elsewhere the others keep their places.
+  if (parent_->layout_) parent_->InvalidateLayout();
   return self;
 }
 
@@ -82,7 +83,12 @@ void Node::Attach(std::unique_ptr<Component> owned) {
 void Node::SetActive(bool active) {
   if (active == activeSelf_ || !Alive()) return;
   activeSelf_ = active;
-  if (parent_) parent_->InvalidateLayout();
+  // A layout gives the room of a child to the others; elsewhere a child that leaves changes nothing.
+  if (parent_ && parent_->layout_) {
+    parent_->InvalidateLayout();
+  } else if (active) {
+    InvalidateLayout();
+  }
   RefreshActivity();
 }
 

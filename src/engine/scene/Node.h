@@ -147,7 +147,10 @@ class Node final : public Tracked {
   Rect WorldRect() const { return WorldTransform().Bounds(LocalRect()); }
   // The size that the node asks for when it may be that wide.
   Vec2 Measure(float maxWidth) const;
+  // Something that decides where the node or its children go has changed.
   void InvalidateLayout();
+  // What the node shows has changed. A node of a fixed size keeps that to itself: its neighbours stay where they are.
+  void InvalidateContent();
 
  private:
   friend class Canvas;
@@ -169,6 +172,8 @@ class Node final : public Tracked {
   void Place(const Rect& inParent);
   void PlaceByAnchors(const Rect& parentRect);
   void LayOutChildren();
+  void LayOutChanged();
+  void Invalidate(bool keptInFixedSize);
 
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
@@ -192,6 +197,8 @@ class Node final : public Tracked {
   Vec2 base_;
   Vec2 extent_;
   bool layoutDirty_ = true;
+  // Something below must be laid out, though this node's children stay where they are.
+  bool descendantDirty_ = false;
   mutable std::vector<std::pair<float, Vec2>> measured_;
 };
 

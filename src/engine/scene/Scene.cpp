@@ -46,7 +46,11 @@ void Scene::RescueSurvivors(Node& node) {
 }
 
 void Scene::UpdateLayout() {
-  if (Root().layoutDirty_) Root().LayOutChildren();
+  if (Root().layoutDirty_) {
+    Root().LayOutChildren();
+  } else if (Root().descendantDirty_) {
+    Root().LayOutChanged();
+  }
 }
 
 void Scene::FreeLater(Node& node) { destroyed.push_back(&node); }

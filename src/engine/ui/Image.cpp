@@ -3,7 +3,7 @@
 namespace engine {
 
 void Image::SetSprite(Sprite sprite) {
-  if (std::exchange(sprite_, sprite).Size() != sprite.Size()) node().InvalidateLayout();
+  if (std::exchange(sprite_, sprite).Size() != sprite.Size()) node().InvalidateContent();
 }
 
 Vec2 Image::Measure(float maxWidth) const {
