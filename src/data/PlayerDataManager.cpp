@@ -1,5 +1,7 @@
 #include "data/PlayerDataManager.h"
 
+#include <future>
+
 #include "core/GameMain.h"
 #include "core/Prelude.h"
 #include "data/StoredRecord.h"
@@ -81,20 +83,31 @@ void PlayerDataManager::Save(bool requestServer) {
 }
 
 Routine PlayerDataManager::SaveRoutine() {
-  for (int steps = 0; saveExecution > 1 && steps < kLongestSaveDelaySteps; ++steps) {
+  int steps = 0;
+  for (; saveExecution > 1 && steps < kLongestSaveDelaySteps; ++steps) {
     --saveExecution;
     co_await WaitFixedStep();
   }
   saveExecution = 1;
-  WriteDeviceCopy();
+  if (steps == 0) {
+    StoreDeviceCopy(StoredRecord::Write(playerData.SavedForm()));
+    co_return;
+  }
+  // A burst of changes goes on as a rule, and a rich player's save takes a good part of a frame to encipher; so that
+  // is done beside the frame, and the copy is stored at the next step.
+  std::future<std::string> record =
+      std::async(std::launch::async, [saved = playerData.SavedForm()] { return StoredRecord::Write(saved); });
+  co_await WaitFixedStep();
+  StoreDeviceCopy(record.get());
 }
 
 void PlayerDataManager::FlushSave() {
-  if (saveRoutine.Running()) WriteDeviceCopy();
+  if (!saveRoutine.Running()) return;
+  // Or what it is enciphering, which is older, would be stored over this.
+  saveRoutine.Stop();
+  StoreDeviceCopy(StoredRecord::Write(playerData.SavedForm()));
 }
 
-void PlayerDataManager::WriteDeviceCopy() const {
-  if (NetworkManager::Instance().NetworkStopped()) return;
-
-  Preferences::SetString(kSaveKey, StoredRecord::Write(playerData.SavedForm()));
+void PlayerDataManager::StoreDeviceCopy(std::string record) {
+  if (!NetworkManager::Instance().NetworkStopped()) Preferences::SetString(kSaveKey, std::move(record));
 }

@@ -196,7 +196,7 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   void OnResponseGetUser(const ResPacketGetUser& reply);
   engine::Routine AskAgainLater();
   engine::Routine SaveRoutine();
-  void WriteDeviceCopy() const;
+  static void StoreDeviceCopy(std::string record);
 
   engine::RoutineHandle saveRoutine;
   // Counts requests, and is only counted down to 1: every request but a run's first delays the write by a step.

@@ -104,8 +104,9 @@ TEST_F(Save, WritesWaitForTheTutorialAndABurstEndsInOneWrite) {
   GameMain::Save();
   EXPECT_EQ(SavedHearts(), 300);
 
+  // The burst is enciphered at its fifth step and stored at the next.
   for (int i = 0; i < 5; ++i) Player().AddCurrency(CurrencyType::Heart, 1);
-  for (int step = 0; step < 4; ++step) Loop::Step();
+  for (int step = 0; step < 5; ++step) Loop::Step();
   EXPECT_EQ(SavedHearts(), 300);
   Loop::Step();
   EXPECT_EQ(SavedHearts(), 305);
@@ -118,6 +119,19 @@ TEST_F(Save, WritesWaitForTheTutorialAndABurstEndsInOneWrite) {
   Player().AddCurrency(CurrencyType::Jewel, 1);
   Http::WaitUntilIdle();
   EXPECT_EQ(server.Requests("data/setUserData").size(), 1);
+}
+
+TEST_F(Save, AFlushWhileABurstIsEncipheredIsNotOverwrittenByIt) {
+  Player().LoadNewPlayer();
+  GamePlay().tutorialFinished = true;
+  GameMain::Save();
+  for (int i = 0; i < 2; ++i) Player().AddCurrency(CurrencyType::Heart, 1);
+  for (int step = 0; step < 2; ++step) Loop::Step();
+  Player().AddCurrency(CurrencyType::Heart, 1);
+  Player().FlushSave();
+  EXPECT_EQ(SavedHearts(), 303);
+  Loop::Run(1);
+  EXPECT_EQ(SavedHearts(), 303);
 }
 
 TEST_F(Save, ARefusedLoadIsTriedAgainWithAFreshToken) {
