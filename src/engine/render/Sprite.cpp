@@ -1,6 +1,5 @@
 #include "engine/render/Sprite.h"
 
-#include <fstream>
 #include <map>
 
 #include "engine/base/Assets.h"
@@ -23,11 +22,7 @@ struct Sprite::Data {
   Bitmap Read() const {
     Bitmap bitmap{width + 2 * CachedBitmap::kBorder, height + 2 * CachedBitmap::kBorder, {}};
     bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
-    const std::filesystem::path path = Assets::Path("art/" + file);
-    std::ifstream input(path, std::ios::binary);
-    input.seekg(std::streamoff{4} * offset);
-    input.read(reinterpret_cast<char*>(bitmap.pixels.data()), 4 * std::ssize(bitmap.pixels));
-    if (!input) throw std::runtime_error("missing asset " + path.string());
+    Assets::ReadPart("art/" + file, size_t{4} * offset, std::as_writable_bytes(std::span(bitmap.pixels)));
     return bitmap;
   }
 };
