@@ -30,16 +30,22 @@ struct CachedBitmap::Cache {
     }
   }
 
-  bool UnloadOldest(const List& list, uint64_t framesToKeep) const {
-    if (list.empty() || frame - list.front()->lastDrawn_ <= framesToKeep) return false;
-    list.front()->Unload();
-    return true;
+  // Those drawn since they were last looked at here go to the back, so that drawing costs no more than a stamp.
+  bool UnloadOldest(List& list, uint64_t framesToKeep) const {
+    for (size_t looked = 0; looked < list.size(); ++looked) {
+      if (frame - list.front()->lastDrawn_ > framesToKeep) {
+        list.front()->Unload();
+        return true;
+      }
+      list.splice(list.end(), list, list.begin());
+    }
+    return false;
   }
 
   std::optional<Texture> sheet;
   bool sheetIsNew = false;
   ShelfPacker packer{kSheetSide, kSheetSide};
-  // Both begin with the one drawn longest ago.
+  // Both begin with those that were drawn longest ago, as far as was looked.
   List onSheet;
   List onTheirOwn;
   uint64_t frame = 0;
@@ -79,10 +85,7 @@ void CachedBitmap::Unload() {
 }
 
 TextureRegion CachedBitmap::Use() {
-  if (lastDrawn_ != TheCache().frame) {
-    lastDrawn_ = TheCache().frame;
-    Listed().splice(Listed().end(), Listed(), entry_);
-  }
+  lastDrawn_ = TheCache().frame;
   return region_;
 }
 

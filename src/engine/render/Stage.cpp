@@ -66,6 +66,8 @@ void Stage::Visit(Node& node, const Item& parent, bool grouped, Walk& walk) {
   if (wanted && (item.onCanvas || walk.showsWorld)) walk.items.push_back(item);
 
   if (node.clipsChildren) item.clip = item.clip.Intersection(item.toCanvas.Bounds(item.rect));
+  // The walk waits mostly on memory, so the children are fetched before the first of them is looked at.
+  for (const auto& child : node.children_) __builtin_prefetch(child.get());
   for (const auto& child : node.children_) Visit(*child, item, grouped || node.sorting, walk);
 }
 
@@ -97,7 +99,13 @@ void Stage::Draw() {
 
   const Affine toWindow = Affine::From(Screen::WindowSize() / 2, 0, Vec2{1, -1} * Screen::PixelsPerCanvasUnit());
   Gpu::Clear(kBackdrop);
-  for (const Item& item : items) {
+  // Each item's node and renderer are fetched a few items ahead, since drawing waits mostly on memory.
+  constexpr size_t kNodesAhead = 8;
+  constexpr size_t kRenderersAhead = 4;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i + kNodesAhead < items.size()) __builtin_prefetch(items[i + kNodesAhead].node);
+    if (i + kRenderersAhead < items.size()) __builtin_prefetch(items[i + kRenderersAhead].node->renderer_);
+    const Item& item = items[i];
     Painter painter(batcher, toWindow * item.toCanvas, toWindow.Bounds(item.clip), item.alpha,
                     item.onCanvas ? 1 : Screen::kArtUnit);
     item.node->renderer_->Draw(painter, item.rect);
