@@ -38,13 +38,13 @@ inline constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 // An object of the scene tree: a place, a rectangle if it is part of the interface, its components and its children,
 // which it owns. Plain pointers to nodes are fine for parts that live as long as their holder; whatever may be
 // destroyed meanwhile is held by Weak.
-class Node final : public Tracked {
+// Each frame walks over every node, so what the walk reads comes first and fits two lines of the processor's cache.
+class alignas(64) Node final : public Tracked {
  public:
   static constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
   explicit Node(std::string name) : name(std::move(name)) {}
 
-  std::string name;
   // Relative to the parent; in the interface, relative to the anchor or to the place that a layout gave it.
   Vec2 position;
   Vec2 scale{1, 1};
@@ -60,6 +60,19 @@ class Node final : public Tracked {
   // Interface: the rectangle takes the pointer, so nothing behind it does.
   bool blocksPointer = false;
   bool clipsChildren = false;
+
+ private:
+  bool activeSelf_ = true;
+  bool isCanvas_ = false;
+  Renderer* renderer_ = nullptr;
+  // What the last layout worked out.
+  Vec2 base_;
+  Vec2 extent_;
+  Vec2 pivot_ = anchor::kCenter;
+  std::vector<std::unique_ptr<Node>> children_;
+
+ public:
+  std::string name;
 
   // The tree.
   Node& AddChild(std::string name, Vec2 position = {});
@@ -176,26 +189,17 @@ class Node final : public Tracked {
   void Invalidate(bool keptInFixedSize);
 
   Node* parent_ = nullptr;
-  std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  Renderer* renderer_ = nullptr;
   Layout* layout_ = nullptr;
   int life_ = 0;
-  bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
-  bool isCanvas_ = false;
   bool survivesUnload_ = false;
 
   Vec2 size_;
-  Vec2 pivot_ = anchor::kCenter;
   Rect anchors_{anchor::kCenter, anchor::kCenter};
   Insets margin_;
   Vec2 grow_;
   bool anchored_ = false;
-
-  // What the last layout worked out.
-  Vec2 base_;
-  Vec2 extent_;
   bool layoutDirty_ = true;
   // Something below must be laid out, though this node's children stay where they are.
   bool descendantDirty_ = false;
