@@ -1,6 +1,7 @@
 #include "engine/render/Stage.h"
 
-#include <tuple>
+#include <bit>
+#include <cstdint>
 
 #include "engine/render/Batcher.h"
 #include "engine/render/CachedBitmap.h"
@@ -18,20 +19,32 @@ constexpr Color kBackdrop = Color::Hex(0x5b4034);
 // How far a node's children may reach out of its rectangle and still be drawn at the edge of a scroll view.
 constexpr float kOverhang = 60;
 
-// Items are large and slow to move, so only their keys are sorted. It ends with their order in the tree.
-using SortKey = std::tuple<bool, Layer, int, float, size_t>;
+// Items are large and slow to move, so only their keys are sorted, each one number: the canvas, the layer, the order,
+// the height, and last the order in the tree.
+using SortKey = unsigned __int128;
+
+// Those of floats in the same order as the floats.
+uint32_t Ordered(float value) {
+  const auto bits = std::bit_cast<uint32_t>(value);
+  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
+SortKey KeyOf(const Stage::Item& item, size_t index) {
+  const Layer layer = item.onCanvas ? Layer::UI : item.sorting.layer;
+  const uint64_t high = uint64_t{item.onCanvas} << 40 | uint64_t{static_cast<uint8_t>(layer)} << 32 |
+                        (static_cast<uint32_t>(item.sorting.order) ^ 0x80000000u);
+  const uint64_t low = uint64_t{Ordered(-item.depth)} << 32 | static_cast<uint32_t>(index);
+  return SortKey{high} << 64 | low;
+}
 
 void SortBackToFront(std::vector<Stage::Item>& items) {
   static std::vector<SortKey> keys;
   static std::vector<Stage::Item> sorted;
   keys.clear();
-  for (const Stage::Item& item : items) {
-    const Layer layer = item.onCanvas ? Layer::UI : item.sorting.layer;
-    keys.emplace_back(item.onCanvas, layer, item.sorting.order, -item.depth, item.treeOrder);
-  }
+  for (size_t i = 0; i < items.size(); ++i) keys.push_back(KeyOf(items[i], i));
   std::ranges::sort(keys);
   sorted.clear();
-  for (const SortKey& key : keys) sorted.push_back(items[std::get<size_t>(key)]);
+  for (const SortKey key : keys) sorted.push_back(items[static_cast<uint32_t>(key)]);
   items.swap(sorted);
 }
 
