@@ -5,10 +5,16 @@
 #include "core/GameMain.h"
 #include "core/Prelude.h"
 #include "data/StoredRecord.h"
+#include "engine/base/Worker.h"
 #include "engine/storage/Preferences.h"
 #include "server/NetRequests.h"
 
 namespace {
+
+engine::Worker& Encipherer() {
+  static engine::Worker worker;
+  return worker;
+}
 
 constexpr std::string_view kSaveKey = "playerdata";
 constexpr int kFirstTool = 1;
@@ -96,7 +102,7 @@ Routine PlayerDataManager::SaveRoutine() {
   // A burst of changes goes on as a rule, and a rich player's save takes a good part of a frame to encipher; so that
   // is done beside the frame, and the copy is stored at the next step.
   std::future<std::string> record =
-      std::async(std::launch::async, [saved = playerData.SavedForm()] { return StoredRecord::Write(saved); });
+      Encipherer().Run([saved = playerData.SavedForm()] { return StoredRecord::Write(saved); });
   co_await WaitFixedStep();
   StoreDeviceCopy(record.get());
 }
