@@ -114,6 +114,12 @@ void Painter::Quad(const TextureRegion& region, const Rect& rect, Color color) c
   if (!rect.Empty()) Polygon(region, rect, kCorners, color);
 }
 
+void Painter::Print(const TextureRegion& region, Vec2 topLeft, Vec2 size, float alpha) const {
+  const Vec2 pixel = toWindow_ * topLeft;
+  const Vec2 corner = toWindow_.Inverse() * Vec2{std::round(pixel.x), std::round(pixel.y)};
+  Quad(region, {corner - Vec2{0, size.y}, corner + Vec2{size.x, 0}}, Color().WithAlpha(alpha));
+}
+
 void Painter::Polygon(const TextureRegion& region, const Rect& rect, std::span<const Vec2> corners, Color color) const {
   const Rect bounds = toWindow_.Bounds(rect);
   if (!bounds.Overlaps(clip_)) return;

@@ -40,6 +40,8 @@ class Painter {
   // The part of a picture that a clock's hand sweeps from the top in that fraction of a turn.
   void Sector(Sprite sprite, const Rect& rect, Color color, float fraction) const;
   void Quad(const TextureRegion& region, const Rect& rect, Color color) const;
+  // A printed picture, such as a label, with its top left on a whole pixel so that it stays crisp.
+  void Print(const TextureRegion& region, Vec2 topLeft, Vec2 size, float alpha) const;
 
  private:
   void Slices(const TextureRegion& region, Sprite sprite, const Rect& rect, Color color) const;

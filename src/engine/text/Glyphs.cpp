@@ -4,7 +4,6 @@
 #include <map>
 #include <tuple>
 
-#include "engine/platform/Device.h"
 #include "engine/render/CachedBitmap.h"
 
 namespace engine::Glyphs {
@@ -48,17 +47,15 @@ std::map<Inked, Printed>& PrintedGlyphs() {
   return printed;
 }
 
-std::string TagOf(const Paragraph& paragraph) {
-  return paragraph.languageTag.empty() ? std::string(Device::LanguageTag()) : paragraph.languageTag;
-}
-
 Paragraph Alone(char glyph, const Paragraph& paragraph) {
-  return {
-      .text = std::string(1, glyph), .fontSize = paragraph.fontSize, .rich = false, .languageTag = TagOf(paragraph)};
+  return {.text = std::string(1, glyph),
+          .fontSize = paragraph.fontSize,
+          .rich = false,
+          .languageTag = Typesetter::LanguageOf(paragraph)};
 }
 
 const Typesetter::Metrics& MetricsOf(char glyph, const Paragraph& paragraph) {
-  const Setting key{glyph, paragraph.fontSize, TagOf(paragraph)};
+  const Setting key{glyph, paragraph.fontSize, Typesetter::LanguageOf(paragraph)};
   const auto found = Measured().find(key);
   if (found != Measured().end()) return found->second;
   return Measured().emplace(key, Typesetter::Measure(Alone(glyph, paragraph))).first->second;
@@ -66,7 +63,7 @@ const Typesetter::Metrics& MetricsOf(char glyph, const Paragraph& paragraph) {
 
 // How much closer the second glyph stands to the first than their widths say.
 float KerningOf(char first, char second, const Paragraph& paragraph) {
-  const Pair key{first, second, paragraph.fontSize, TagOf(paragraph)};
+  const Pair key{first, second, paragraph.fontSize, Typesetter::LanguageOf(paragraph)};
   const auto found = Kerned().find(key);
   if (found != Kerned().end()) return found->second;
   Paragraph both = Alone(first, paragraph);
@@ -92,12 +89,6 @@ TextureRegion Use(CachedBitmap& print, char glyph, const Paragraph& paragraph, c
   return print.Use();
 }
 
-// Pictures on whole pixels stay crisp.
-Vec2 OnPixel(const Painter& painter, Vec2 point) {
-  const Vec2 pixel = painter.toWindow() * point;
-  return painter.toWindow().Inverse() * Vec2{std::round(pixel.x), std::round(pixel.y)};
-}
-
 }  // namespace
 
 std::optional<Line> Set(const Paragraph& paragraph) {
@@ -105,7 +96,7 @@ std::optional<Line> Set(const Paragraph& paragraph) {
   if (text.empty() || text.find_first_not_of(kSetAlone) != text.npos) return std::nullopt;
   if (std::max({Measured().size(), Kerned().size(), PrintedGlyphs().size()}) >= kMostRemembered) return std::nullopt;
   Line line{.metrics = MetricsOf(text.front(), paragraph), .paragraph = paragraph, .lefts = LeftsOf(paragraph)};
-  line.paragraph.languageTag = TagOf(paragraph);
+  line.paragraph.languageTag = Typesetter::LanguageOf(paragraph);
   line.metrics.size.x = line.lefts.back();
   line.metrics.missingGlyphs = 0;
   for (const char glyph : text) line.metrics.missingGlyphs += MetricsOf(glyph, paragraph).missingGlyphs;
@@ -135,9 +126,7 @@ void Draw(const Painter& painter, const Line& line, const Typesetter::Ink& ink, 
     for (size_t i = 0; i < paragraph.text.size(); ++i) {
       CachedBitmap& print = letters ? line.printed[i]->letter : line.printed[i]->whole;
       const TextureRegion region = Use(print, paragraph.text[i], paragraph, used);
-      const Vec2 corner = OnPixel(painter, {topLeft.x + line.lefts[i] - margin, topLeft.y + margin});
-      const Vec2 size = print.size() / ink.pixelsPerUnit;
-      painter.Quad(region, {corner - Vec2{0, size.y}, corner + Vec2{size.x, 0}}, Color().WithAlpha(alpha));
+      painter.Print(region, topLeft + Vec2{line.lefts[i] - margin, margin}, print.size() / ink.pixelsPerUnit, alpha);
     }
   }
 }

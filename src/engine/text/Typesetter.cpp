@@ -47,10 +47,6 @@ const char* FontsFor(std::string_view tag) {
   return "Comfortaa,Noto Sans";
 }
 
-std::string TagOf(const Paragraph& paragraph) {
-  return paragraph.languageTag.empty() ? std::string(Device::LanguageTag()) : paragraph.languageTag;
-}
-
 // What outlined letters put on, in font sizes, or the outline would drown them. The Asian scripts are dense enough.
 float OutlinedWeightFor(std::string_view tag) {
   return tag == "ja" || tag == "ko" || tag == "th" || tag.starts_with("zh") ? 0 : kOutlinedWeight;
@@ -148,7 +144,7 @@ void KeepNumbersWithUnits(const std::string& text, PangoAttrList* attributes) {
 
 // With its language spelt out, so that it can be remembered across a change of the device's.
 Paragraph Tagged(Paragraph paragraph) {
-  paragraph.languageTag = TagOf(paragraph);
+  paragraph.languageTag = LanguageOf(paragraph);
   return paragraph;
 }
 
@@ -280,7 +276,7 @@ Bitmap PrintAnew(const Paragraph& paragraph, const Ink& ink) {
   lines.ForEach(cairo.get(), metrics, pango_cairo_show_layout_line);
   cairo_surface_flush(surface.get());
   if (ink.outlineWidth > 0) {
-    const float rim = paragraph.fontSize * OutlinedWeightFor(TagOf(paragraph)) / 2;
+    const float rim = paragraph.fontSize * OutlinedWeightFor(LanguageOf(paragraph)) / 2;
     PutBehind(bitmap, Vec2{ink.outlineWidth, rim} * ink.pixelsPerUnit, ink);
   }
   return bitmap;
@@ -289,6 +285,10 @@ Bitmap PrintAnew(const Paragraph& paragraph, const Ink& ink) {
 }  // namespace
 
 Metrics Measure(const Paragraph& paragraph) { return Lines::Of(paragraph).Measure(); }
+
+std::string LanguageOf(const Paragraph& paragraph) {
+  return paragraph.languageTag.empty() ? std::string(Device::LanguageTag()) : paragraph.languageTag;
+}
 
 int Margin(const Paragraph& paragraph, const Ink& ink) {
   // Accents and Thai marks stack above the line.

@@ -45,6 +45,8 @@ struct Ink {
 };
 
 Metrics Measure(const Paragraph& paragraph);
+// The paragraph's own language, or else the device's.
+std::string LanguageOf(const Paragraph& paragraph);
 // The bitmap reaches this many pixels beyond the measured size on every side.
 int Margin(const Paragraph& paragraph, const Ink& ink);
 Bitmap Print(const Paragraph& paragraph, const Ink& ink);

@@ -103,13 +103,7 @@ void Text::Draw(Painter& painter, const Rect& rect) {
   }
   const float margin =
       static_cast<float>(Typesetter::Margin(setting.paragraph, ink) - CachedBitmap::kBorder) / ink.pixelsPerUnit;
-  Vec2 topLeft = box + Vec2{-margin, margin};
-  // On whole pixels it stays crisp.
-  const Vec2 pixel = painter.toWindow() * topLeft;
-  topLeft = painter.toWindow().Inverse() * Vec2{std::round(pixel.x), std::round(pixel.y)};
-
-  const Vec2 size = print_.size() / ink.pixelsPerUnit;
-  painter.Quad(print_.Use(), {topLeft - Vec2{0, size.y}, topLeft + Vec2{size.x, 0}}, Color().WithAlpha(color.a));
+  painter.Print(print_.Use(), box + Vec2{-margin, margin}, print_.size() / ink.pixelsPerUnit, color.a);
 }
 
 }  // namespace engine
