@@ -20,6 +20,7 @@ class Renderer : public Component {
  private:
   bool OnAttach() final {
     node().renderer_ = this;
+    node().drawn_ = Enabled();
     node().InvalidateLayout();
     return true;
   }

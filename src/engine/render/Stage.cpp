@@ -75,7 +75,7 @@ void Stage::Visit(Node& node, const Item& parent, bool grouped, Walk& walk) {
     item.depth = item.onCanvas ? 0 : item.toCanvas.origin.y + item.sorting.setBack / Screen::kArtUnit;
   }
   item.treeOrder = walk.items.size();
-  const bool wanted = !walk.renderersOnly || (node.renderer_ && node.renderer_->Enabled());
+  const bool wanted = !walk.renderersOnly || node.drawn_;
   if (wanted && (item.onCanvas || walk.showsWorld)) walk.items.push_back(item);
 
   if (node.clipsChildren) item.clip = item.clip.Intersection(item.toCanvas.Bounds(item.rect));

@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ void Component::SetActive(bool active) { node_->SetActive(active); }
 
 void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
+  if (node_->renderer_ == this) node_->drawn_ = enabled;
   RefreshLive();
 }
 

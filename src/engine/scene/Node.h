@@ -64,6 +64,8 @@ class alignas(64) Node final : public Tracked {
  private:
   bool activeSelf_ = true;
   bool isCanvas_ = false;
+  // Whether it has a renderer, and that is enabled: kept here, so that the walk need not look at the renderer.
+  bool drawn_ = false;
   Renderer* renderer_ = nullptr;
   // What the last layout worked out.
   Vec2 base_;
@@ -167,6 +169,7 @@ class alignas(64) Node final : public Tracked {
 
  private:
   friend class Canvas;
+  friend class Component;
   friend class Layout;
   friend class ObjectPool;
   friend class Renderer;
