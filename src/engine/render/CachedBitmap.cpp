@@ -30,22 +30,16 @@ struct CachedBitmap::Cache {
     }
   }
 
-  // Those drawn since they were last looked at here go to the back, so that drawing costs no more than a stamp.
-  bool UnloadOldest(List& list, uint64_t framesToKeep) const {
-    for (size_t looked = 0; looked < list.size(); ++looked) {
-      if (frame - list.front()->lastDrawn_ > framesToKeep) {
-        list.front()->Unload();
-        return true;
-      }
-      list.splice(list.end(), list, list.begin());
-    }
-    return false;
+  bool UnloadOldest(const List& list, uint64_t framesToKeep) const {
+    if (list.empty() || frame - list.front()->lastDrawn_ <= framesToKeep) return false;
+    list.front()->Unload();
+    return true;
   }
 
   std::optional<Texture> sheet;
   bool sheetIsNew = false;
   ShelfPacker packer{kSheetSide, kSheetSide};
-  // Both begin with those that were drawn longest ago, as far as was looked.
+  // Both begin with the one drawn longest ago.
   List onSheet;
   List onTheirOwn;
   uint64_t frame = 0;
@@ -85,7 +79,10 @@ void CachedBitmap::Unload() {
 }
 
 TextureRegion CachedBitmap::Use() {
-  lastDrawn_ = TheCache().frame;
+  if (lastDrawn_ != TheCache().frame) {
+    lastDrawn_ = TheCache().frame;
+    Listed().splice(Listed().end(), Listed(), entry_);
+  }
   return region_;
 }
 
