@@ -14,6 +14,8 @@ class Renderer : public Component {
 
   // Paints in the node's own space; `rect` is the node's rectangle.
   virtual void Draw(Painter& painter, const Rect& rect) = 0;
+  // Fetches what Draw will read, a little before it is called.
+  virtual void Prefetch() const {}
   // The size of the content, for a node that has none of its own.
   virtual Vec2 Measure(float /*maxWidth*/) const { return {}; }
 

@@ -35,6 +35,7 @@ class Sprite {
 
   // Where to draw it from in this frame.
   TextureRegion Load(bool grayScale = false) const;
+  void Prefetch() const { __builtin_prefetch(data_); }
 
   struct Data;
 

@@ -21,6 +21,7 @@ class SpriteRenderer final : public Renderer {
   Rect Bounds() const;
 
   void Draw(Painter& painter, const Rect& rect) override;
+  void Prefetch() const override { sprite.Prefetch(); }
 
  private:
   Rect UnflippedBounds(float artUnit) const;

@@ -113,11 +113,13 @@ void Stage::Draw() {
   const Affine toWindow = Affine::From(Screen::WindowSize() / 2, 0, Vec2{1, -1} * Screen::PixelsPerCanvasUnit());
   Gpu::Clear(kBackdrop);
   // Each item's node and renderer are fetched a few items ahead, since drawing waits mostly on memory.
-  constexpr size_t kNodesAhead = 8;
-  constexpr size_t kRenderersAhead = 4;
+  constexpr size_t kNodesAhead = 12;
+  constexpr size_t kRenderersAhead = 8;
+  constexpr size_t kContentAhead = 4;
   for (size_t i = 0; i < items.size(); ++i) {
     if (i + kNodesAhead < items.size()) __builtin_prefetch(items[i + kNodesAhead].node);
     if (i + kRenderersAhead < items.size()) __builtin_prefetch(items[i + kRenderersAhead].node->renderer_);
+    if (i + kContentAhead < items.size()) items[i + kContentAhead].node->renderer_->Prefetch();
     const Item& item = items[i];
     Painter painter(batcher, toWindow * item.toCanvas, toWindow.Bounds(item.clip), item.alpha,
                     item.onCanvas ? 1 : Screen::kArtUnit);

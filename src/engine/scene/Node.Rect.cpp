@@ -72,6 +72,9 @@ Vec2 Node::Measure(float maxWidth) const {
   const float width = size_.x > 0 ? size_.x : maxWidth;
   const Vec2 content = layout_ ? layout_->Measure(width) : renderer_->Measure(width);
   const Vec2 size{size_.x > 0 ? size_.x : content.x, size_.y > 0 ? size_.y : content.y};
+  // A node may be asked at ever new widths, as when its parent is resized by a tween.
+  constexpr size_t kRememberedWidths = 4;
+  if (measured_.size() == kRememberedWidths) measured_.erase(measured_.begin());
   measured_.emplace_back(maxWidth, size);
   return size;
 }

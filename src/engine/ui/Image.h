@@ -26,6 +26,7 @@ class Image final : public Renderer {
 
   Vec2 Measure(float maxWidth) const override;
   void Draw(Painter& painter, const Rect& rect) override;
+  void Prefetch() const override { sprite_.Prefetch(); }
 
  private:
   bool Sliced() const { return sprite_.Border().Total() != Vec2{}; }
