@@ -20,7 +20,7 @@ constexpr Color kBackdrop = Color::Hex(0x5b4034);
 constexpr float kOverhang = 60;
 
 // Items are large and slow to move, so only their keys are sorted, each one number: the canvas, the layer, the order,
-// the height, and last the order in the tree.
+// the height, and last the place in the list, which is the order in the tree.
 using SortKey = unsigned __int128;
 
 // Those of floats in the same order as the floats.
@@ -74,7 +74,6 @@ void Stage::Visit(Node& node, const Item& parent, bool grouped, Walk& walk) {
     item.sorting = node.sorting.value_or(Sorting());
     item.depth = item.onCanvas ? 0 : item.toCanvas.origin.y + item.sorting.setBack / Screen::kArtUnit;
   }
-  item.treeOrder = walk.items.size();
   const bool wanted = !walk.renderersOnly || node.drawn_;
   if (wanted && (item.onCanvas || walk.showsWorld)) walk.items.push_back(item);
 

@@ -21,7 +21,6 @@ class Stage {
     Sorting sorting;
     // In the world, the height of the node or its group: the higher, the further back.
     float depth;
-    size_t treeOrder;
   };
 
   // Every active, visible node, back to front.
