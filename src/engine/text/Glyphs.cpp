@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "engine/render/CachedBitmap.h"
@@ -19,6 +20,9 @@ namespace {
 // Digits, what goes with them in a number, and the letters that are drawn alike alone and in a word: f joins the
 // letter after it. A space would let the line break, and other scripts change their letters' shapes in a word.
 constexpr std::string_view kSetAlone = "0123456789,.+-:/%abcdeghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+// A counter soon shows every figure. Typesetting them and their pairs all at once, when a size or an ink first comes,
+// costs that frame a little more, where meeting each as it came would cost frame after frame as much.
+constexpr std::string_view kFigures = "0123456789,.";
 // The sizes and inks that the game uses come to a few thousand; past this many, texts are typeset whole again.
 constexpr size_t kMostRemembered = 20000;
 
@@ -89,14 +93,52 @@ TextureRegion Use(CachedBitmap& print, char glyph, const Paragraph& paragraph, c
   return print.Use();
 }
 
+Inked KeyOf(char glyph, const Paragraph& paragraph, const Typesetter::Ink& ink) {
+  return {glyph,
+          paragraph.fontSize,
+          paragraph.languageTag,
+          Packed(ink.color),
+          Packed(ink.outlineColor),
+          ink.outlineWidth,
+          ink.pixelsPerUnit};
+}
+
+Printed& PrintedGlyph(char glyph, const Paragraph& paragraph, const Typesetter::Ink& ink) {
+  return PrintedGlyphs()[KeyOf(glyph, paragraph, ink)];
+}
+
+Typesetter::Ink LettersOf(Typesetter::Ink ink) {
+  ink.outlineWidth = 0;
+  return ink;
+}
+
+void MeasureFigures(const Paragraph& paragraph) {
+  static std::set<std::pair<float, std::string>> measured;
+  if (!measured.emplace(paragraph.fontSize, paragraph.languageTag).second) return;
+  for (const char first : kFigures) {
+    for (const char second : kFigures) KerningOf(first, second, paragraph);
+  }
+}
+
+void PrintFigures(const Paragraph& paragraph, const Typesetter::Ink& ink) {
+  for (const char figure : kFigures) {
+    Printed& printed = PrintedGlyph(figure, paragraph, ink);
+    Use(printed.whole, figure, paragraph, ink);
+    if (ink.outlineWidth > 0) Use(printed.letter, figure, paragraph, LettersOf(ink));
+  }
+}
+
 }  // namespace
 
 std::optional<Line> Set(const Paragraph& paragraph) {
   const std::string_view text = paragraph.text;
   if (text.empty() || text.find_first_not_of(kSetAlone) != text.npos) return std::nullopt;
   if (std::max({Measured().size(), Kerned().size(), PrintedGlyphs().size()}) >= kMostRemembered) return std::nullopt;
-  Line line{.metrics = MetricsOf(text.front(), paragraph), .paragraph = paragraph, .lefts = LeftsOf(paragraph)};
+  Line line{.paragraph = paragraph};
   line.paragraph.languageTag = Typesetter::LanguageOf(paragraph);
+  MeasureFigures(line.paragraph);
+  line.metrics = MetricsOf(text.front(), line.paragraph);
+  line.lefts = LeftsOf(line.paragraph);
   line.metrics.size.x = line.lefts.back();
   line.metrics.missingGlyphs = 0;
   for (const char glyph : text) line.metrics.missingGlyphs += MetricsOf(glyph, paragraph).missingGlyphs;
@@ -108,15 +150,12 @@ std::optional<Line> Set(const Paragraph& paragraph) {
 void Draw(const Painter& painter, const Line& line, const Typesetter::Ink& ink, Vec2 topLeft, float alpha) {
   const Paragraph& paragraph = line.paragraph;
   if (line.printedInk != ink) {
+    if (!PrintedGlyphs().contains(KeyOf(kFigures.front(), paragraph, ink))) PrintFigures(paragraph, ink);
     line.printed.clear();
-    for (const char glyph : paragraph.text) {
-      line.printed.push_back(&PrintedGlyphs()[Inked{glyph, paragraph.fontSize, paragraph.languageTag, Packed(ink.color),
-                                                    Packed(ink.outlineColor), ink.outlineWidth, ink.pixelsPerUnit}]);
-    }
+    for (const char glyph : paragraph.text) line.printed.push_back(&PrintedGlyph(glyph, paragraph, ink));
     line.printedInk = ink;
   }
-  Typesetter::Ink letterInk = ink;
-  letterInk.outlineWidth = 0;
+  const Typesetter::Ink letterInk = LettersOf(ink);
   // The outlines first, and then the letters over all of them.
   for (const bool letters : {false, true}) {
     if (letters && ink.outlineWidth <= 0) return;

@@ -3,9 +3,10 @@
 #include <pango/pangocairo.h>
 
 #include <charconv>
-#include <deque>
+#include <list>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/platform/Device.h"
 #include "engine/text/Outline.h"
@@ -24,7 +25,6 @@ constexpr size_t kMaxBytes = 4000;
 constexpr int kMaxPixels = 4096;
 // Every size would be a font of its own to load. So lines are broken at this one, and scaled.
 constexpr float kSettingSize = 64;
-constexpr size_t kRememberedPrints = 32;
 constexpr float kWrapSlack = 0.0625f;
 
 template <auto release, class T>
@@ -296,21 +296,81 @@ int Margin(const Paragraph& paragraph, const Ink& ink) {
   return static_cast<int>(std::ceil((paragraph.fontSize * kOverhang + ink.outlineWidth) * ink.pixelsPerUnit));
 }
 
-// Outlines are slow to draw, and what has them, such as the "+1" over a pickup, comes again and again.
-Bitmap Print(const Paragraph& paragraph, const Ink& ink) {
-  struct Printed {
-    Paragraph paragraph;
-    Ink ink;
-    Bitmap bitmap;
-  };
-  static std::deque<Printed> recent;
-  if (ink.outlineWidth <= 0) return PrintAnew(paragraph, ink);
-  const Paragraph tagged = Tagged(paragraph);
-  for (const Printed& printed : recent) {
-    if (printed.paragraph == tagged && printed.ink == ink) return printed.bitmap;
+namespace {
+
+// Printing is slow, and many labels come again and again: the "+1" over a pickup, an alert, the title of a window.
+// The most recent are remembered up to this many bytes; one larger than a share of that is never remembered.
+constexpr size_t kRememberedBytes = size_t{4} << 20;
+constexpr size_t kLargestRemembered = kRememberedBytes / 8;
+
+struct Printed {
+  size_t hash;
+  Paragraph paragraph;
+  Ink ink;
+  Bitmap bitmap;
+
+  size_t Bytes() const { return bitmap.pixels.size() * sizeof(uint32_t); }
+};
+
+size_t HashOf(const Paragraph& paragraph, const Ink& ink) {
+  size_t hash = std::hash<std::string>{}(paragraph.text);
+  const auto mix = [&hash](auto value) { hash = hash * 31 + std::hash<decltype(value)>{}(value); };
+  mix(paragraph.fontSize);
+  mix(static_cast<int>(paragraph.align));
+  mix(paragraph.rich);
+  mix(paragraph.wrapWidth);
+  mix(paragraph.languageTag);
+  for (const Color& color : {ink.color, ink.outlineColor}) {
+    for (const float channel : {color.r, color.g, color.b, color.a}) mix(channel);
   }
-  if (recent.size() == kRememberedPrints) recent.pop_front();
-  return recent.emplace_back(tagged, ink, PrintAnew(tagged, ink)).bitmap;
+  mix(ink.outlineWidth);
+  mix(ink.pixelsPerUnit);
+  return hash;
+}
+
+// The least recently printed first.
+class Prints {
+ public:
+  const Bitmap* Find(size_t hash, const Paragraph& paragraph, const Ink& ink) {
+    const auto found = byHash_.find(hash);
+    if (found == byHash_.end() || found->second->paragraph != paragraph || found->second->ink != ink) return nullptr;
+    recent_.splice(recent_.end(), recent_, found->second);
+    return &found->second->bitmap;
+  }
+
+  void Remember(Printed printed) {
+    if (printed.Bytes() > kLargestRemembered) return;
+    if (const auto found = byHash_.find(printed.hash); found != byHash_.end()) Forget(found->second);
+    bytes_ += printed.Bytes();
+    const size_t hash = printed.hash;
+    byHash_[hash] = recent_.insert(recent_.end(), std::move(printed));
+    while (bytes_ > kRememberedBytes) Forget(recent_.begin());
+  }
+
+ private:
+  using List = std::list<Printed>;
+
+  void Forget(List::iterator printed) {
+    bytes_ -= printed->Bytes();
+    byHash_.erase(printed->hash);
+    recent_.erase(printed);
+  }
+
+  List recent_;
+  std::unordered_map<size_t, List::iterator> byHash_;
+  size_t bytes_ = 0;
+};
+
+}  // namespace
+
+Bitmap Print(const Paragraph& paragraph, const Ink& ink) {
+  static Prints prints;
+  const Paragraph tagged = Tagged(paragraph);
+  const size_t hash = HashOf(tagged, ink);
+  if (const Bitmap* printed = prints.Find(hash, tagged, ink)) return *printed;
+  Bitmap bitmap = PrintAnew(tagged, ink);
+  prints.Remember({hash, tagged, ink, bitmap});
+  return bitmap;
 }
 
 void WarmUp() { Print({.text = "Aa1 あ한中ไЯ"}, {}); }
