@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/render/CachedBitmap.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Stage.h"
 
@@ -128,6 +129,29 @@ TEST_F(Drawing, PicturesAndLabelsComeBackAfterOthersPushedThemOffTheSheet) {
   const auto alike = [](int a, int b) { return std::abs((a >> 8 & 0xff) - (b >> 8 & 0xff)) <= 2; };
   EXPECT_TRUE(std::ranges::equal(before.pixels, Gpu::ReadPixels().pixels, alike));
   EXPECT_LT(Gpu::PeakTextureBytes(), 100'000'000u);
+}
+
+TEST_F(Drawing, AFullSheetPushesOutWhatWasDrawnLongestAgo) {
+  for (const Sprite dog : Sprite::AllWithPrefix("dog")) dog.Load();
+  // Sixteen fill the sheet.
+  const Bitmap quarter{990, 990, std::vector<uint32_t>(size_t{990} * 990)};
+  CachedBitmap drawn;
+  CachedBitmap forgotten;
+  drawn.Load(quarter);
+  forgotten.Load(quarter);
+  std::vector<std::unique_ptr<CachedBitmap>> others;
+  for (int frame = 0; frame < 30; ++frame) {
+    CachedBitmap::EndFrame();
+    drawn.Use();
+    others.push_back(std::make_unique<CachedBitmap>());
+    others.back()->Load(quarter);
+  }
+  EXPECT_TRUE(drawn.Loaded());
+  EXPECT_FALSE(forgotten.Loaded());
+  // The oldest are gone, and all the newest are there.
+  const auto firstKept = std::ranges::find_if(others, [](const auto& other) { return other->Loaded(); });
+  EXPECT_GT(firstKept - others.begin(), 10);
+  EXPECT_TRUE(std::all_of(firstKept, others.end(), [](const auto& other) { return other->Loaded(); }));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/render/CachedBitmap.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -15,33 +17,64 @@ constexpr uint64_t kFramesToKeepOwnTexture = 60;
 
 }  // namespace
 
+// Bitmaps in use, with the frame in which each was last drawn. Only the frames are looked at in every frame, so they
+// lie together, where drawing and finding the one drawn longest ago are quick.
+struct CachedBitmap::Kept {
+  std::vector<CachedBitmap*> bitmaps;
+  std::vector<uint64_t> lastDrawn;
+  std::vector<uint32_t> free;
+
+  uint32_t Add(CachedBitmap* bitmap, uint64_t frame) {
+    if (free.empty()) {
+      bitmaps.push_back(bitmap);
+      lastDrawn.push_back(frame);
+      return static_cast<uint32_t>(bitmaps.size() - 1);
+    }
+    const uint32_t slot = free.back();
+    free.pop_back();
+    bitmaps[slot] = bitmap;
+    lastDrawn[slot] = frame;
+    return slot;
+  }
+
+  void Remove(uint32_t slot) {
+    bitmaps[slot] = nullptr;
+    lastDrawn[slot] = kNever;
+    free.push_back(slot);
+  }
+
+  // Unloads the one drawn longest ago, unless it was drawn in the last `framesToKeep` frames.
+  bool UnloadOldest(uint64_t frame, uint64_t framesToKeep) const {
+    const auto oldest = std::ranges::min_element(lastDrawn);
+    if (oldest == lastDrawn.end() || *oldest == kNever || frame - *oldest <= framesToKeep) return false;
+    bitmaps[static_cast<size_t>(oldest - lastDrawn.begin())]->Unload();
+    return true;
+  }
+
+  // What an empty slot holds, so that it is never the oldest.
+  static constexpr uint64_t kNever = UINT64_MAX;
+};
+
 struct CachedBitmap::Cache {
   // Spares what is on the screen, which would only be loaded again.
   std::optional<ShelfPacker::Place> MakeRoom(int width, int height) {
     if (width > kSheetSide || height > kTallestOnSheet) return std::nullopt;
     if (!sheet) {
-      if (onTheirOwn.size() < kMostWithoutSheet) return std::nullopt;
+      if (onTheirOwn.bitmaps.size() - onTheirOwn.free.size() < kMostWithoutSheet) return std::nullopt;
       sheet.emplace(kSheetSide, kSheetSide);
       sheetIsNew = true;
     }
     for (;;) {
       const auto place = packer.Take(width, height);
-      if (place || !UnloadOldest(onSheet, 1)) return place;
+      if (place || !onSheet.UnloadOldest(frame, 1)) return place;
     }
-  }
-
-  bool UnloadOldest(const List& list, uint64_t framesToKeep) const {
-    if (list.empty() || frame - list.front()->lastDrawn_ <= framesToKeep) return false;
-    list.front()->Unload();
-    return true;
   }
 
   std::optional<Texture> sheet;
   bool sheetIsNew = false;
   ShelfPacker packer{kSheetSide, kSheetSide};
-  // Both begin with the one drawn longest ago.
-  List onSheet;
-  List onTheirOwn;
+  Kept onSheet;
+  Kept onTheirOwn;
   uint64_t frame = 0;
 };
 
@@ -51,7 +84,7 @@ CachedBitmap::Cache& CachedBitmap::TheCache() {
   return cache;
 }
 
-CachedBitmap::List& CachedBitmap::Listed() const { return place_ ? TheCache().onSheet : TheCache().onTheirOwn; }
+CachedBitmap::Kept& CachedBitmap::KeptAmong() const { return place_ ? TheCache().onSheet : TheCache().onTheirOwn; }
 
 void CachedBitmap::Load(const Bitmap& bitmap) {
   Unload();
@@ -66,23 +99,19 @@ void CachedBitmap::Load(const Bitmap& bitmap) {
   const Vec2 perPixel{1 / texture.size().x, 1 / texture.size().y};
   size_ = pixels(bitmap.width - 2 * kBorder, bitmap.height - 2 * kBorder);
   region_ = {&texture, {(topLeft + Vec2{0, size_.y}) * perPixel, (topLeft + Vec2{size_.x, 0}) * perPixel}};
-  lastDrawn_ = cache.frame;
-  entry_ = Listed().insert(Listed().end(), this);
+  slot_ = KeptAmong().Add(this, cache.frame);
 }
 
 void CachedBitmap::Unload() {
   if (!Loaded()) return;
-  Listed().erase(entry_);
+  KeptAmong().Remove(slot_);
   if (place_) TheCache().packer.GiveBack(*place_);
   ownTexture_.reset();
   region_ = {};
 }
 
 TextureRegion CachedBitmap::Use() {
-  if (lastDrawn_ != TheCache().frame) {
-    lastDrawn_ = TheCache().frame;
-    Listed().splice(Listed().end(), Listed(), entry_);
-  }
+  KeptAmong().lastDrawn[slot_] = TheCache().frame;
   return region_;
 }
 
@@ -91,7 +120,7 @@ void CachedBitmap::EndFrame() {
   ++cache.frame;
   // Those that came before the sheet move onto it.
   const uint64_t framesToKeep = std::exchange(cache.sheetIsNew, false) ? 0 : kFramesToKeepOwnTexture;
-  while (cache.UnloadOldest(cache.onTheirOwn, framesToKeep)) {
+  while (cache.onTheirOwn.UnloadOldest(cache.frame, framesToKeep)) {
   }
 }
 

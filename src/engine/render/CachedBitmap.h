@@ -1,6 +1,6 @@
 #pragma once
 
-#include <list>
+#include <cstdint>
 #include <optional>
 
 #include "engine/render/Gpu.h"
@@ -32,18 +32,19 @@ class CachedBitmap {
   static void EndFrame();
 
  private:
-  using List = std::list<CachedBitmap*>;
+  struct Kept;
   struct Cache;
 
   static Cache& TheCache();
-  List& Listed() const;
+  Kept& KeptAmong() const;
 
+  // What drawing reads comes first.
   TextureRegion region_{};
-  Vec2 size_;
+  // Its place among those kept, which have the frames of their last drawing side by side.
+  uint32_t slot_ = 0;
   std::optional<ShelfPacker::Place> place_;
+  Vec2 size_;
   std::optional<Texture> ownTexture_;
-  uint64_t lastDrawn_ = 0;
-  List::iterator entry_;
 };
 
 }  // namespace engine

@@ -8,16 +8,17 @@
 
 namespace engine {
 
-struct Sprite::Data {
+// What drawing reads comes first, on two lines of the processor's cache, which drawing fetches ahead.
+struct alignas(kCacheLine) Sprite::Data {
+  mutable CachedBitmap colored;
+  Rect bounds;
+  Insets border;
+  mutable CachedBitmap gray;
   std::string_view name;
   std::string file;
   // In pixels, from the start of the file.
   int offset;
   int width, height;
-  Rect bounds;
-  Insets border;
-  mutable CachedBitmap colored;
-  mutable CachedBitmap gray;
 
   Bitmap Read() const {
     Bitmap bitmap{width + 2 * CachedBitmap::kBorder, height + 2 * CachedBitmap::kBorder, {}};
@@ -26,6 +27,8 @@ struct Sprite::Data {
     return bitmap;
   }
 };
+
+static_assert(offsetof(Sprite::Data, border) + sizeof(Insets) <= Sprite::kDrawnLines * kCacheLine);
 
 namespace {
 

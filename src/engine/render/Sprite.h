@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/base/Prefetch.h"
 
 namespace engine {
 
@@ -35,9 +36,11 @@ class Sprite {
 
   // Where to draw it from in this frame.
   TextureRegion Load(bool grayScale = false) const;
-  void Prefetch() const { __builtin_prefetch(data_); }
+  void Prefetch() const { engine::Prefetch(data_, kDrawnLines); }
 
   struct Data;
+  // What drawing reads of a picture's record.
+  static constexpr size_t kDrawnLines = 2;
 
  private:
   const Data* data_ = nullptr;

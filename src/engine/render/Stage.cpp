@@ -50,14 +50,44 @@ void SortBackToFront(std::vector<Stage::Item>& items) {
 
 }  // namespace
 
+// The walk waits mostly on memory, and the scene changes little from one frame to the next. So the nodes that the last
+// walk met, and their lists of children, are fetched a few nodes before this one reaches them. Some may be gone since,
+// which does no harm: fetching ahead reads nothing.
+struct Stage::Trace {
+  struct Met {
+    const void* node;
+    const void* children;
+  };
+  static constexpr size_t kAhead = 8;
+
+  void Meet(const Node& node) {
+    if (const size_t ahead = met_.size() + kAhead; ahead < last_.size()) {
+      Prefetch(last_[ahead].node, Node::kWalkedLines);
+      Prefetch(last_[ahead].children);
+    }
+    met_.push_back({&node, node.children_.data()});
+  }
+
+  void Restart() {
+    met_.swap(last_);
+    met_.clear();
+  }
+
+ private:
+  std::vector<Met> met_;
+  std::vector<Met> last_;
+};
+
 struct Stage::Walk {
   std::vector<Item>& items;
   bool renderersOnly;
+  Trace* trace = nullptr;
   // Whether the scene being walked is the one that the camera shows.
   bool showsWorld = false;
 };
 
 void Stage::Visit(Node& node, const Item& parent, bool grouped, Walk& walk) {
+  if (walk.trace) walk.trace->Meet(node);
   if (!node.activeSelf_ || !node.visible) return;
   Item item = parent;
   item.node = &node;
@@ -78,8 +108,6 @@ void Stage::Visit(Node& node, const Item& parent, bool grouped, Walk& walk) {
   if (wanted && (item.onCanvas || walk.showsWorld)) walk.items.push_back(item);
 
   if (node.clipsChildren) item.clip = item.clip.Intersection(item.toCanvas.Bounds(item.rect));
-  // The walk waits mostly on memory, so the children are fetched before the first of them is looked at.
-  for (const auto& child : node.children_) __builtin_prefetch(child.get());
   for (const auto& child : node.children_) Visit(*child, item, grouped || node.sorting, walk);
 }
 
@@ -105,8 +133,10 @@ std::vector<Stage::Item> Stage::Collect() {
 void Stage::Draw() {
   static std::vector<Item> items;
   static Batcher batcher;
+  static Trace trace;
   items.clear();
-  Walk walk{items, true};
+  trace.Restart();
+  Walk walk{items, true, &trace};
   Gather(walk);
 
   const Affine toWindow = Affine::From(Screen::WindowSize() / 2, 0, Vec2{1, -1} * Screen::PixelsPerCanvasUnit());
@@ -116,8 +146,8 @@ void Stage::Draw() {
   constexpr size_t kRenderersAhead = 8;
   constexpr size_t kContentAhead = 4;
   for (size_t i = 0; i < items.size(); ++i) {
-    if (i + kNodesAhead < items.size()) __builtin_prefetch(items[i + kNodesAhead].node);
-    if (i + kRenderersAhead < items.size()) __builtin_prefetch(items[i + kRenderersAhead].node->renderer_);
+    if (i + kNodesAhead < items.size()) Prefetch(items[i + kNodesAhead].node, Node::kWalkedLines);
+    if (i + kRenderersAhead < items.size()) Prefetch(items[i + kRenderersAhead].node->renderer_);
     if (i + kContentAhead < items.size()) items[i + kContentAhead].node->renderer_->Prefetch();
     const Item& item = items[i];
     Painter painter(batcher, toWindow * item.toCanvas, toWindow.Bounds(item.clip), item.alpha,

@@ -30,6 +30,7 @@ class Stage {
   static int LastDrawCalls() { return drawCalls_; }
 
  private:
+  struct Trace;
   struct Walk;
   static void Visit(Node& node, const Item& parent, bool grouped, Walk& walk);
   static void Gather(Walk& walk);

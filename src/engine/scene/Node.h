@@ -9,6 +9,7 @@
 
 #include "engine/base/Lifetime.h"
 #include "engine/base/Math.h"
+#include "engine/base/Prefetch.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -39,11 +40,14 @@ inline constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 // which it owns. Plain pointers to nodes are fine for parts that live as long as their holder; whatever may be
 // destroyed meanwhile is held by Weak.
 // Each frame walks over every node, so what the walk reads comes first and fits two lines of the processor's cache.
-class alignas(64) Node final : public Tracked {
+class alignas(kCacheLine) Node final : public Tracked {
  public:
   static constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
   explicit Node(std::string name) : name(std::move(name)) {}
+
+  // What the walk reads of a node.
+  static constexpr size_t kWalkedLines = 2;
 
   // Relative to the parent; in the interface, relative to the anchor or to the place that a layout gave it.
   Vec2 position;
