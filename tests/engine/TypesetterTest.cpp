@@ -32,5 +32,34 @@ TEST(Typesetter, EachLanguageHasItsOwnFormsOfTheHanCharacters) {
   EXPECT_EQ(prints.size(), 4);
 }
 
+// Prints are remembered, and one that differs in any of what it is printed with must not be taken for another.
+TEST(Typesetter, APrintIsTakenAgainOnlyForTheSameParagraphAndInk) {
+  const Paragraph paragraph{.text = "Miaow 12"};
+  const Typesetter::Ink ink{.color = Color::Hex(0xff0000), .outlineColor = Color::Hex(0x0000ff)};
+  const auto print = [](const Paragraph& paragraph, const Typesetter::Ink& ink) {
+    return Typesetter::Print(paragraph, ink).pixels;
+  };
+  const auto first = print(paragraph, ink);
+
+  Paragraph larger = paragraph;
+  larger.fontSize += 2;
+  Paragraph marked = paragraph;
+  marked.text = "Miaow <b>12</b>";
+  Paragraph plain = marked;
+  plain.rich = false;
+  Typesetter::Ink green = ink;
+  green.color = Color::Hex(0x00ff00);
+  Typesetter::Ink outlined = ink;
+  outlined.outlineWidth = 2;
+  Typesetter::Ink sharper = ink;
+  sharper.pixelsPerUnit = 2;
+  for (const auto& [other, otherInk] :
+       {std::pair{larger, ink}, {plain, ink}, {paragraph, green}, {paragraph, outlined}, {paragraph, sharper}}) {
+    EXPECT_NE(print(other, otherInk), first);
+  }
+  EXPECT_NE(print(plain, ink), print(marked, ink));
+  EXPECT_EQ(print(paragraph, ink), first);
+}
+
 }  // namespace
 }  // namespace engine

@@ -300,8 +300,8 @@ namespace {
 
 // Printing is slow, and many labels come again and again: the "+1" over a pickup, an alert, the title of a window.
 // The most recent are remembered up to this many bytes; one larger than a share of that is never remembered.
-constexpr size_t kRememberedBytes = size_t{4} << 20;
-constexpr size_t kLargestRemembered = kRememberedBytes / 8;
+constexpr size_t kRememberedBytes = size_t{1} << 20;
+constexpr size_t kLargestRemembered = kRememberedBytes / 4;
 
 struct Printed {
   size_t hash;
