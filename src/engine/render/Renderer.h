@@ -9,6 +9,9 @@ class Painter;
 // The base of what draws a node: a sprite, an image, a text or particles. A node has at most one.
 class Renderer : public Component {
  public:
+  // What drawing reads of a renderer: its own fields follow those of every component.
+  static constexpr size_t kDrawnLines = 2;
+
   // Multiplies a picture's colours; is the colour of a text.
   Color color;
 

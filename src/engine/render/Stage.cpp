@@ -147,7 +147,7 @@ void Stage::Draw() {
   constexpr size_t kContentAhead = 4;
   for (size_t i = 0; i < items.size(); ++i) {
     if (i + kNodesAhead < items.size()) Prefetch(items[i + kNodesAhead].node, Node::kWalkedLines);
-    if (i + kRenderersAhead < items.size()) Prefetch(items[i + kRenderersAhead].node->renderer_);
+    if (i + kRenderersAhead < items.size()) Prefetch(items[i + kRenderersAhead].node->renderer_, Renderer::kDrawnLines);
     if (i + kContentAhead < items.size()) items[i + kContentAhead].node->renderer_->Prefetch();
     const Item& item = items[i];
     Painter painter(batcher, toWindow * item.toCanvas, toWindow.Bounds(item.clip), item.alpha,
