@@ -86,18 +86,17 @@ CachedBitmap::Cache& CachedBitmap::TheCache() {
 
 CachedBitmap::Kept& CachedBitmap::KeptAmong() const { return place_ ? TheCache().onSheet : TheCache().onTheirOwn; }
 
-void CachedBitmap::Load(const Bitmap& bitmap) {
+void CachedBitmap::Load(Bitmap bitmap) {
   Unload();
   Cache& cache = TheCache();
   place_ = cache.MakeRoom(bitmap.width, bitmap.height);
   Texture& texture = place_ ? *cache.sheet : ownTexture_.emplace(bitmap.width, bitmap.height);
   const ShelfPacker::Place at = place_.value_or(ShelfPacker::Place{});
-  texture.Write(at.x, at.y, bitmap);
-
   const auto pixels = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
   const Vec2 topLeft = pixels(at.x + kBorder, at.y + kBorder);
   const Vec2 perPixel{1 / texture.size().x, 1 / texture.size().y};
   size_ = pixels(bitmap.width - 2 * kBorder, bitmap.height - 2 * kBorder);
+  texture.Write(at.x, at.y, std::move(bitmap));
   region_ = {&texture, {(topLeft + Vec2{0, size_.y}) * perPixel, (topLeft + Vec2{size_.x, 0}) * perPixel}};
   slot_ = KeptAmong().Add(this, cache.frame);
 }

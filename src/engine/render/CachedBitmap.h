@@ -21,7 +21,7 @@ class CachedBitmap {
   ~CachedBitmap() { Unload(); }
 
   bool Loaded() const { return region_.texture != nullptr; }
-  void Load(const Bitmap& bitmap);
+  void Load(Bitmap bitmap);
   void Unload();
 
   // Where to draw it from in this frame.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -39,12 +40,20 @@ SDL_Renderer* TheRenderer() {
   return renderer;
 }
 
+// Graphics drivers take pixels fastest in the byte order red, green, blue, alpha, which needs no converting: in
+// software four times as fast as any other. A bitmap's words are 0xAARRGGBB, as cairo draws them, so red and blue
+// change places.
+constexpr SDL_PixelFormatEnum kDriversOrder = SDL_PIXELFORMAT_ABGR8888;
+
+void PutInDriversOrder(std::span<uint32_t> pixels) {
+  for (uint32_t& pixel : pixels) pixel = (pixel & 0xff00ff00u) | (pixel >> 16 & 0xffu) | (pixel & 0xffu) << 16;
+}
+
 }  // namespace
 
-Texture::Texture(int width, int height, const void* pixels)
+Texture::Texture(int width, int height, const uint32_t* pixels)
     : size_{static_cast<float>(width), static_cast<float>(height)} {
-  SDL_Texture* texture =
-      SDL_CreateTexture(TheRenderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* texture = SDL_CreateTexture(TheRenderer(), kDriversOrder, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) Fail("cannot make a texture");
   const size_t bytes = size_t{4} * width * height;
   peakTextureBytes = std::max(peakTextureBytes, textureBytes += bytes);
@@ -54,10 +63,11 @@ Texture::Texture(int width, int height, const void* pixels)
   });
   if (SDL_SetTextureBlendMode(texture, Premultiplied()) != 0) Fail("the graphics driver cannot blend");
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  if (pixels) SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
+  if (pixels) Write(0, 0, {width, height, {pixels, pixels + static_cast<size_t>(width) * height}});
 }
 
-void Texture::Write(int x, int y, const Bitmap& bitmap) {
+void Texture::Write(int x, int y, Bitmap bitmap) {
+  PutInDriversOrder(bitmap.pixels);
   const SDL_Rect area{x, y, bitmap.width, bitmap.height};
   SDL_UpdateTexture(handle(), &area, bitmap.pixels.data(), bitmap.width * 4);
 }

@@ -24,10 +24,10 @@ struct Bitmap {
 class Texture {
  public:
   // Without pixels it holds anything until it is written to.
-  Texture(int width, int height, const void* pixels = nullptr);
+  Texture(int width, int height, const uint32_t* pixels = nullptr);
 
   // Puts the bitmap's top left corner on that pixel.
-  void Write(int x, int y, const Bitmap& bitmap);
+  void Write(int x, int y, Bitmap bitmap);
 
   Vec2 size() const { return size_; }
   SDL_Texture* handle() const { return handle_.get(); }

@@ -28,7 +28,7 @@ Texture Resampled(const Surface& source, Vec2 pixels) {
   cairo_paint(pen);
   cairo_destroy(pen);
   cairo_surface_flush(target.get());
-  return {width, height, cairo_image_surface_get_data(target.get())};
+  return {width, height, reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(target.get()))};
 }
 
 }  // namespace
