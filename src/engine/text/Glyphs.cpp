@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <tuple>
 
 #include "engine/render/CachedBitmap.h"
@@ -112,9 +111,10 @@ Typesetter::Ink LettersOf(Typesetter::Ink ink) {
   return ink;
 }
 
+// The first pair measured tells whether all of them were.
 void MeasureFigures(const Paragraph& paragraph) {
-  static std::set<std::pair<float, std::string>> measured;
-  if (!measured.emplace(paragraph.fontSize, paragraph.languageTag).second) return;
+  const char front = kFigures.front();
+  if (Kerned().contains(Pair{front, front, paragraph.fontSize, paragraph.languageTag})) return;
   for (const char first : kFigures) {
     for (const char second : kFigures) KerningOf(first, second, paragraph);
   }
@@ -141,7 +141,7 @@ std::optional<Line> Set(const Paragraph& paragraph) {
   line.lefts = LeftsOf(line.paragraph);
   line.metrics.size.x = line.lefts.back();
   line.metrics.missingGlyphs = 0;
-  for (const char glyph : text) line.metrics.missingGlyphs += MetricsOf(glyph, paragraph).missingGlyphs;
+  for (const char glyph : text) line.metrics.missingGlyphs += MetricsOf(glyph, line.paragraph).missingGlyphs;
   // Too wide for its line, it would be broken between letters.
   if (paragraph.wrapWidth > 0 && line.metrics.size.x > paragraph.wrapWidth) return std::nullopt;
   return line;

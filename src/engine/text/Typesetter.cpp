@@ -308,9 +308,9 @@ struct Printed {
   Paragraph paragraph;
   Ink ink;
   Bitmap bitmap;
-
-  size_t Bytes() const { return bitmap.pixels.size() * sizeof(uint32_t); }
 };
+
+size_t BytesOf(const Bitmap& bitmap) { return bitmap.pixels.size() * sizeof(uint32_t); }
 
 size_t HashOf(const Paragraph& paragraph, const Ink& ink) {
   size_t hash = std::hash<std::string>{}(paragraph.text);
@@ -338,12 +338,12 @@ class Prints {
     return &found->second->bitmap;
   }
 
-  void Remember(Printed printed) {
-    if (printed.Bytes() > kLargestRemembered) return;
-    if (const auto found = byHash_.find(printed.hash); found != byHash_.end()) Forget(found->second);
-    bytes_ += printed.Bytes();
-    const size_t hash = printed.hash;
-    byHash_[hash] = recent_.insert(recent_.end(), std::move(printed));
+  // Copies the bitmap, unless it is too large to remember.
+  void Remember(size_t hash, const Paragraph& paragraph, const Ink& ink, const Bitmap& bitmap) {
+    if (BytesOf(bitmap) > kLargestRemembered) return;
+    if (const auto found = byHash_.find(hash); found != byHash_.end()) Forget(found->second);
+    bytes_ += BytesOf(bitmap);
+    byHash_[hash] = recent_.insert(recent_.end(), {hash, paragraph, ink, bitmap});
     while (bytes_ > kRememberedBytes) Forget(recent_.begin());
   }
 
@@ -351,7 +351,7 @@ class Prints {
   using List = std::list<Printed>;
 
   void Forget(List::iterator printed) {
-    bytes_ -= printed->Bytes();
+    bytes_ -= BytesOf(printed->bitmap);
     byHash_.erase(printed->hash);
     recent_.erase(printed);
   }
@@ -369,7 +369,7 @@ Bitmap Print(const Paragraph& paragraph, const Ink& ink) {
   const size_t hash = HashOf(tagged, ink);
   if (const Bitmap* printed = prints.Find(hash, tagged, ink)) return *printed;
   Bitmap bitmap = PrintAnew(tagged, ink);
-  prints.Remember({hash, tagged, ink, bitmap});
+  prints.Remember(hash, tagged, ink, bitmap);
   return bitmap;
 }
 
