@@ -5,6 +5,7 @@
 #include "core/GameConfiguration.h"
 #include "core/GameEventManager.h"
 #include "core/Prelude.h"
+#include "data/Counting.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
 #include "ui/hud/CurrencyEffects.h"
@@ -100,7 +101,7 @@ void GameMain::Save(bool requestToServer) {
 Routine GameMain::AutoSave() {
   for (;;) {
     co_await WaitRealSeconds(1);
-    ++GamePlay().playTime;
+    CountOn(GamePlay().playTime);
     GamePlay().AddDailyPlayTime(1);
     Save();
   }

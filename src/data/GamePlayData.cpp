@@ -1,12 +1,13 @@
 #include "data/GamePlayData.h"
 
 #include "core/GameMain.h"
+#include "data/Counting.h"
 #include "engine/base/Format.h"
 
 namespace {
 
 void Count(int& counter, int amount, const engine::Signal<int>& changed) {
-  counter = engine::SaturateAdd(counter, amount);
+  CountOn(counter, amount);
   changed.Raise(counter);
 }
 
@@ -78,7 +79,7 @@ void GamePlayData::ResetPeriodicCount() {
 }
 
 void GamePlayData::AddGuideIndex() {
-  ++guideIndex;
+  CountOn(guideIndex);
   GameMain::Save(false);
 }
 

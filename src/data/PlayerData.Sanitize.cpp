@@ -2,12 +2,11 @@
 // can index with and count on from without further checks. A save that the game wrote itself passes unchanged.
 
 #include "data/PlayerData.h"
+#include "data/Counting.h"
 #include "data/spec/SpecDataManager.h"
 
 namespace {
 
-// Far above anything that play reaches, and far enough below the end of an int to go on counting.
-constexpr int kLargestCount = 1'000'000'000;
 // Each piece becomes an object in the world.
 constexpr int kMostTrash = 1000;
 constexpr int kGuestCount = 8;

@@ -4,6 +4,7 @@
 #include "core/Localization.h"
 #include "core/Prelude.h"
 #include "core/util/FindBy.h"
+#include "data/Counting.h"
 #include "data/spec/Options.h"
 #include "services/AppEventManager.h"
 #include "shop/pass/PassPack.h"
@@ -107,7 +108,7 @@ void PlayerDataManager::UpdatePassLevel() {
   }
 }
 
-void PlayerDataManager::AddFreeAd(int amount) { Add(playerData.freeAdCoupon, amount); }
+void PlayerDataManager::AddFreeAd(int amount) { CountOn(playerData.freeAdCoupon, amount); }
 
 void PlayerDataManager::AddInFrontAmount(int64_t amount) {
   playerData.inFront = std::min(SaturateAdd(InFront(), amount), Capacity());

@@ -1,5 +1,6 @@
 #include "data/PlayerDataManager.h"
 #include "core/GameMain.h"
+#include "data/Counting.h"
 #include "data/spec/SpecDataManager.h"
 #include "engine/base/Clock.h"
 #include "engine/storage/Preferences.h"
@@ -23,7 +24,7 @@ void PlayerDataManager::ResetDailyQuest() {
 }
 
 void PlayerDataManager::AddFirstAttendanceCount() {
-  ++playerData.gamePlayData.accumulatedFirstAttendanceCount;
+  CountOn(playerData.gamePlayData.accumulatedFirstAttendanceCount);
   playerData.gamePlayData.lastFirstAttendanceDateTimeStr = GameMain::ServerDateTime();
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/PlayAllowance.h"
 
 #include "core/GameMain.h"
+#include "data/Counting.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
 #include "ui/hud/GameUIManager.h"
@@ -36,10 +37,10 @@ bool PlayAllowance::RefuseIfExhausted() const {
 void PlayAllowance::SpendFreePlay() const {
   if (GamePlay().*count == OptionInt(defaultOption))
     GamePlay().*periodEnd = GameMain::ServerDateTime().AddHours(kPeriodHours);
-  --(GamePlay().*count);
+  CountOn(GamePlay().*count, -1);
 }
 
-void PlayAllowance::SpendAdvertPlay() const { --(GamePlay().*count); }
+void PlayAllowance::SpendAdvertPlay() const { CountOn(GamePlay().*count, -1); }
 
 void PlayAllowance::RefillIfDue() const {
   const Moment& end = GamePlay().*periodEnd;

@@ -2,8 +2,10 @@
 
 #include <fstream>
 
+#include "data/Counting.h"
 #include "data/SmallSpec.h"
 #include "engine/storage/Preferences.h"
+#include "minigames/PlayAllowance.h"
 #include "services/Analytics.h"
 #include "services/AppEventManager.h"
 #include "support/Managers.h"
@@ -169,6 +171,37 @@ TEST_F(PlayerRules, AMalformedSaveIsMendedOnLoad) {
   EXPECT_TRUE(data.questDatas.empty() && data.inventory.gameItems.empty());
   EXPECT_EQ(Player().GetSkin(eSkinType::Cat), 0);
   EXPECT_THAT(data.skinData.catSkinInventory, ElementsAre(3));
+}
+
+TEST_F(PlayerRules, CountingStopsWhereALoadKeepsTheCountersSoASaveLoadsAsItWasStored) {
+  Load(R"({"isValid": true, "freeAdCoupon": 999999990, "toolDatas": [{"id": 1, "exp": 999999999}],
+    "staffDatas": [{"id": 2, "activatedSecond": 999999999}], "inventory": {"gameItems": [{"id": 3, "amount": 999999990}]},
+    "gamePlayData": {"playTime": 999999999, "cumulativeCatnipCount": 999999990, "cumulativeCustomerVisit": 999999990,
+                     "fishRewardCount": 999999999, "accumulatedFirstAttendanceCount": 999999999,
+                     "miniGameCount": -999999999}})");
+  PlayerData& data = Player().playerData;
+  GamePlayData& play = GamePlay();
+  for (int step = 0; step < 2; ++step) {
+    play.AddCumulativeCatnipCount(70);
+    play.AddCumulativeCustomerVisit(70);
+    play.AddDailyPlayTime(INT32_MAX);
+    CountOn(play.playTime);
+    CountOn(play.fishRewardCount);
+    Player().AddFirstAttendanceCount();
+    PlayAllowance::kBee.SpendAdvertPlay();
+    data.toolDatas.front().AddExp();
+    CountOn(data.staffDatas.front().activatedSecond);
+    Player().AddItem(3, 70);
+    Player().AddItem(4, INT32_MAX);
+    Player().AddFreeAd(70);
+  }
+  EXPECT_EQ(play.cumulativeCatnipCount, kLargestCount);
+  EXPECT_EQ(play.miniGameCount, -kLargestCount);
+
+  const std::string saved = ToJson(data.SavedForm());
+  PlayerData loaded = FromJson<PlayerData>(saved).value();
+  loaded.Initialize();
+  EXPECT_EQ(ToJson(loaded.SavedForm()), saved);
 }
 
 TEST_F(PlayerRules, AnalyticsGetJewelsAndFirstTimesAndStayWithinTheirSize) {

@@ -4,6 +4,7 @@
 #include "engine/render/CachedBitmap.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Stage.h"
+#include "support/TemporaryFolder.h"
 
 using namespace engine;
 
@@ -152,6 +153,28 @@ TEST_F(Drawing, AFullSheetPushesOutWhatWasDrawnLongestAgo) {
   const auto firstKept = std::ranges::find_if(others, [](const auto& other) { return other->Loaded(); });
   EXPECT_GT(firstKept - others.begin(), 10);
   EXPECT_TRUE(std::all_of(firstKept, others.end(), [](const auto& other) { return other->Loaded(); }));
+}
+
+TEST_F(Drawing, WhatIsFetchedAheadMayBeEmptyHiddenUnloadedOrGone) {
+  const auto add = [&](Sprite sprite) -> Node& { return scene.AddChild("").Add<SpriteRenderer>(sprite).node(); };
+  for (const Sprite dog : Sprite::AllWithPrefix("dog")) add(dog);
+  add({});
+  add("cat01_00").visible = false;
+  add("cat01_01");
+  Node& gone = add("cat01_02");
+  for (int i = 0; i < 8; ++i) AddPatch(canvas, i % 2, kGreen, {}, 10);
+  Stage::Draw();
+
+  gone.Destroy();
+  Loop::Step();
+  for (const Sprite skin : Sprite::AllWithPrefix("skin")) {
+    skin.Load();
+    CachedBitmap::EndFrame();
+  }
+  Stage::Draw();
+  const TemporaryFolder folder;
+  Screen::Capture(folder.path() / "photo.png");
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "photo.png"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "core/util/FindBy.h"
+#include "data/Counting.h"
 
 std::string GameItem::Name() const { return ToLocalizedString(engine::Format("item_name_{0}", id)); }
 
@@ -14,12 +15,12 @@ int Inventory::AmountOf(int id) const {
 
 void Inventory::AddItem(int id, int amount) {
   if (GameItem* item = GetGameItem(id)) {
-    item->amount = engine::SaturateAdd(item->amount, amount);
+    CountOn(item->amount, amount);
   } else {
-    gameItems.push_back({id, amount});
+    gameItems.push_back({id, CountedOn(0, amount)});
   }
 }
 
 void Inventory::RemoveItem(int id, int amount) {
-  if (GameItem* item = GetGameItem(id)) item->amount = engine::SaturateSub(item->amount, amount);
+  if (GameItem* item = GetGameItem(id)) CountOn(item->amount, -amount);
 }

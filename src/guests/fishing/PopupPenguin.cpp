@@ -2,6 +2,7 @@
 
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
+#include "data/Counting.h"
 #include "data/PlayerDataManager.h"
 #include "engine/storage/Preferences.h"
 #include "guests/GuestPortrait.h"
@@ -33,7 +34,7 @@ void SetReward() {
 
 void ResetReward() {
   for (int kind = 0; kind < PopupPenguin::kKindCount; ++kind) Preferences::SetInt(AmountKey(kind), 0);
-  ++GamePlay().fishRewardCount;
+  CountOn(GamePlay().fishRewardCount);
   Penguin::StartNextHaul();
 }
 

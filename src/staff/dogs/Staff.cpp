@@ -1,6 +1,7 @@
 #include "staff/dogs/Staff.h"
 
 #include "core/GameMain.h"
+#include "data/Counting.h"
 #include "data/records/StaffData.h"
 #include "staff/dogs/StaffController.h"
 
@@ -15,7 +16,7 @@ void Staff::OnEnable() {
 
 Routine Staff::CountActivateTime(float activateTime, int restAmount) {
   for (;;) {
-    staffData().activatedSecond = SaturateAdd(staffData().activatedSecond, 1);
+    CountOn(staffData().activatedSecond);
     co_await WaitRealSeconds(1);
     if (static_cast<float>(staffData().activatedSecond) <= activateTime) continue;
 
