@@ -51,6 +51,8 @@ struct Season {
   std::string icon, countdown, reward;
 };
 
+void PrintTo(const Season& season, std::ostream* out) { *out << Popup::NameOf(season.window); }
+
 class EverySeason : public EventScenario, public testing::WithParamInterface<Season> {};
 
 TEST_P(EverySeason, HasItsOwnWindowGoodsAndQuests) {

@@ -47,6 +47,16 @@ TEST_F(TourScenario, TheProofreaderFindsEachKindOfFault) {
   }
 }
 
+}  // namespace
+
+namespace engine::Device {
+
+void PrintTo(const LanguageInfo& info, std::ostream* out) { *out << info.code; }
+
+}  // namespace engine::Device
+
+namespace {
+
 class EveryLanguage : public testing::TestWithParam<Device::LanguageInfo> {};
 
 TEST_P(EveryLanguage, EveryLabelCanBeRead) { EXPECT_TRUE(Tour{.language = std::string(GetParam().code)}.Run()); }
