@@ -90,6 +90,16 @@ TEST_F(TutorialScenario, AQuitInTheMiddleStartsItAfresh) {
   EXPECT_FALSE(Shown("SoftCurrency")) << "the first run's heart has come back";
 }
 
+TEST_F(TutorialScenario, WhatTheSaveOwnsAlreadyNeedNotBeBoughtAgain) {
+  // A save from another device or version may own the first seat and the first rat before its tutorial is through.
+  options.prepare = [] {
+    SavedGame::Install([](PlayerData& player) { player.gamePlayData.tutorialFinished = false; });
+  };
+  StartTutorial();
+  driver().FinishTutorial();
+  ExpectNothingLocked();
+}
+
 class TutorialMonkey : public TutorialScenario, public testing::WithParamInterface<int> {};
 
 // TUTORIAL_SEEDS=200 tries more.

@@ -55,10 +55,10 @@ void PlayOnBadNetwork(Household& household, bool misbehave, int& playTime, Unrel
     UnreliableServer server(launch.game.profile / "unreliable.db", launch.seed, tally);
     if (!misbehave) server.Behave();
     launch.game.server = server.BaseUrl();
-    // The frames go on while a reply is awaited, though no faster than a few times real time.
+    // The frames go on while a reply is held back, and wait for whatever else is under way.
     launch.afterFrame = [&] {
       if (!misbehave) return Http::WaitUntilIdle();
-      if (Http::Busy()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      for (Http::Poll(); !server.Settled(); Http::Poll()) std::this_thread::sleep_for(std::chrono::microseconds(200));
     };
     household.Play(launch, [&](Driver& driver, Monkey& monkey) {
       if (misbehave) {

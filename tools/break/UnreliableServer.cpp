@@ -7,6 +7,7 @@
 #include "backend/Operator.h"
 #include "break/Mangle.h"
 #include "engine/base/Clock.h"
+#include "engine/net/Http.h"
 
 namespace {
 
@@ -87,11 +88,11 @@ void UnreliableServer::Serve(int connection, Dice dice) {
   if (fault == Fault::NotHttp) bytes = Noise(dice);
   if (fault == Fault::CutShort) bytes.resize(dice.Below(bytes.size()));
   if (fault == Fault::Unanswered) bytes.clear();
-  if (fault == Fault::Late) Dawdle(dice.Magnitude(0.02, kLongestDelay));
+  if (fault == Fault::Late) Dawdle(connection, dice.Magnitude(0.02, kLongestDelay));
 
   const size_t piece = fault == Fault::Trickle ? bytes.size() / 20 + 1 : bytes.size();
   for (size_t sent = 0; sent < bytes.size(); sent += piece) {
-    if (sent > 0) Dawdle(0.02);
+    if (sent > 0) Dawdle(connection, 0.02);
     send(connection, bytes.data() + sent, std::min(piece, bytes.size() - sent), MSG_NOSIGNAL);
   }
 }
@@ -104,7 +105,31 @@ backend::Protocol::Reply UnreliableServer::Answer(const std::string& path, const
   return reply;
 }
 
-void UnreliableServer::Dawdle(double seconds) const {
-  constexpr std::chrono::duration<double> kNap(0.01);
-  for (; seconds > 0 && !behaving_; seconds -= kNap.count()) std::this_thread::sleep_for(kNap);
+bool UnreliableServer::Settled() const {
+  const int64_t now = GameClock();
+  const std::scoped_lock lock(mutex_);
+  const auto waiting = std::distance(held_.upper_bound(now), held_.end());
+  return engine::Http::UnderWay() == static_cast<size_t>(waiting);
+}
+
+void UnreliableServer::Dawdle(int connection, double seconds) {
+  using std::chrono::steady_clock;
+  constexpr auto kNap = std::chrono::milliseconds(1);
+  const int64_t due = GameClock() + std::llround(seconds * 1000);
+  const auto dueInRealTime = steady_clock::now() + std::chrono::duration<double>(seconds);
+  std::multiset<int64_t>::iterator held;
+  {
+    const std::scoped_lock lock(mutex_);
+    held = held_.insert(due);
+  }
+  // A game that has given the request up has closed the connection.
+  const auto gone = [connection] {
+    char byte = 0;
+    return recv(connection, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+  };
+  while (!behaving_ && GameClock() < due && steady_clock::now() < dueInRealTime && !gone()) {
+    std::this_thread::sleep_for(kNap);
+  }
+  const std::scoped_lock lock(mutex_);
+  held_.erase(held);
 }

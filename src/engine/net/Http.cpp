@@ -4,6 +4,9 @@
 
 #include <map>
 #include <memory>
+#include <vector>
+
+#include "engine/scene/Time.h"
 
 namespace engine::Http {
 namespace {
@@ -18,6 +21,8 @@ struct Release {
 
 struct Transfer {
   Callback callback;
+  // On the frame clock. curl keeps the same time-out in real time, for when the frames stand still.
+  double deadline = 0;
   std::string request;
   std::string reply;
   std::unique_ptr<curl_slist, Release> headers;
@@ -66,6 +71,7 @@ class Client {
     Transfer& transfer = transfers_[easy];
     transfer.easy.reset(easy);
     transfer.callback = std::move(callback);
+    transfer.deadline = Time::Now() + std::chrono::duration<double>(timeout).count();
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -84,12 +90,25 @@ class Client {
     while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
       if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result == CURLE_OK);
     }
+    GiveUpLate();
   }
 
   void WaitForTraffic() { curl_multi_poll(multi_, nullptr, 0, kLongestWaitMilliseconds, nullptr); }
   bool Busy() const { return !transfers_.empty(); }
+  size_t Count() const { return transfers_.size(); }
 
  private:
+  // A callback may start new requests, so those that are over their time are picked out first.
+  void GiveUpLate() {
+    std::vector<CURL*> late;
+    for (const auto& [easy, transfer] : transfers_) {
+      if (Time::Now() >= transfer.deadline) late.push_back(easy);
+    }
+    for (CURL* easy : late) {
+      if (transfers_.contains(easy)) Finish(easy, false);
+    }
+  }
+
   void Finish(CURL* easy, bool answered) {
     curl_multi_remove_handle(multi_, easy);
     const auto entry = transfers_.extract(easy);
@@ -132,6 +151,7 @@ void Poll() {
 }
 
 bool Busy() { return client.Busy(); }
+size_t UnderWay() { return client.Count(); }
 
 void WaitUntilIdle() {
   for (Poll(); Busy(); Poll()) client.WaitForTraffic();

@@ -15,7 +15,8 @@ struct Response {
   std::string body;
 };
 
-// Gets nothing when no whole answer came: no connection, a time-out or a reply above kMaxReplyBytes.
+// Gets nothing when no whole answer came: no connection, a time-out or a reply above kMaxReplyBytes. The time-out
+// counts on the frame clock, and in real time as well while the frames stand still.
 using Callback = std::function<void(std::optional<Response>)>;
 
 inline constexpr size_t kMaxReplyBytes = 32 << 20;
@@ -29,6 +30,8 @@ void Get(const std::string& url, Callback callback, std::chrono::milliseconds ti
 void Poll();
 // Whether any callback is still to run.
 bool Busy();
+// How many callbacks are still to run.
+size_t UnderWay();
 // Blocks until every callback has run, also those of requests that the callbacks make.
 void WaitUntilIdle();
 

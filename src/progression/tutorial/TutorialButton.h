@@ -10,8 +10,8 @@ struct TutorialSequence;
 //   kit::Button("catalogue").Add<TutorialButton>("hud_catalogue")
 class TutorialButton final : public Component {
  public:
-  explicit TutorialButton(std::string key = {}, int buttonPressCount = 1)
-      : buttonPressCount(buttonPressCount), key(std::move(key)) {}
+  explicit TutorialButton(std::string key = {}, int buttonPressCount = 1, std::function<bool()> done = {})
+      : buttonPressCount(buttonPressCount), done(std::move(done)), key(std::move(key)) {}
 
   const std::string& Key() const { return key; }
   // A key that is not empty makes it a target.
@@ -27,6 +27,8 @@ class TutorialButton final : public Component {
 
   // The presses that complete a page.
   int buttonPressCount;
+  // Whether what the presses are for is done already, another way or before: then the page is complete as well.
+  std::function<bool()> done;
 
   // The targets in focus.
   static inline std::vector<Weak<TutorialButton>> onTutorials;

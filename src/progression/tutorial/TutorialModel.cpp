@@ -105,7 +105,7 @@ Routine TutorialModel::RunStep(int step) {
     tutorialView->UpdateView(&sequence);
     co_await WaitUntil([&] {
       const bool arrived = WorldCamera::X == column && !MonoSwipe::press;
-      return std::exchange(sequence.Interacted, false) || arrived || TargetHasLeft();
+      return std::exchange(sequence.Interacted, false) || arrived || TargetHasLeft() || TargetIsDone();
     });
   }
   Release();
@@ -118,9 +118,18 @@ bool TutorialModel::TargetHasLeft() const {
   return target && target->isWorldObject() && !target->node().ActiveInHierarchy();
 }
 
+// A save from elsewhere may own what a page asks the player to buy.
+bool TutorialModel::TargetIsDone() const {
+  const TutorialButton* target = tutorialView->Target();
+  return target && target->done && target->done();
+}
+
 void TutorialModel::EndStep(int number) {
   const Step step = StepNumbered(number);
-  if (step.closesCatalogue) PopupManager::ClosePopup(Popup::Type::Order);
+  if (step.closesCatalogue) {
+    if (PopupManager::IsOpened(Popup::Type::OrderDetail)) PopupManager::ClosePopup(Popup::Type::OrderDetail);
+    PopupManager::ClosePopup(Popup::Type::Order);
+  }
   if (!step.then.empty()) GameEventManager::Send(DialogueEvent::START_DIALOGUE, std::string(step.then));
   if (number == kBackToHallStep) StartStep(kServeStep);
 }

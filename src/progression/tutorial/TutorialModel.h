@@ -24,6 +24,7 @@ class TutorialModel final : public Component {
   void OnDialogueEnd(const std::shared_ptr<Dialogue>& dialogue);
   Routine RunStep(int step);
   bool TargetHasLeft() const;
+  bool TargetIsDone() const;
   void EndStep(int number);
   void Release();
 

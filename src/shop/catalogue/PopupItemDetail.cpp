@@ -71,7 +71,7 @@ View PopupItemDetail::MainButton() {
       .Spacing(16)
       .Bind(button)
       .OnClick(this, [this] { (this->*buttonAction)(); })
-      .Add<TutorialButton>("detail_buy");
+      .Add<TutorialButton>("detail_buy", 1, [this] { return lineItem && lineItem->IsOwned(); });
 }
 
 PopupItemDetail& PopupItemDetail::SetItem(LineItem& row) {
