@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/platform/MessageBox.h"
 #include "engine/platform/Window.h"
 
 void AddGameOptions(CLI::App& commandLine, Application::Options& options) {
@@ -26,5 +27,6 @@ int LaunchInWindow(int argc, char** argv, const Application::SceneLoader& firstS
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "tibblefold: {}\n", error.what());
+  engine::ShowStopMessage("Tibblefold", error.what());
   return 1;
 }

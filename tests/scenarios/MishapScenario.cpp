@@ -1,0 +1,62 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "backend/Store.h"
+#include "core/GameConfiguration.h"
+#include "core/GameMain.h"
+#include "support/Scenario.h"
+#include "ui/hud/GameUIManager.h"
+
+namespace {
+
+// Starts that bad luck makes hard: a full disk, damaged files and a settings file from another system. Each must
+// still reach the game, or say why not, and lose nothing that was stored.
+class MishapScenario : public Scenario {
+ protected:
+  // No file of this process can grow beyond this, as on a full disk.
+  static void LimitFiles(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+
+  // A run that plays, and leaves 777 jewels in both copies of the save.
+  void PlayEarlierWithJewels() {
+    Earlier([&] {
+      StartPlaying(SavedGame::Undisturbed);
+      Player().playerData.jewel = 777;
+      GameMain::Save(true);
+      Wait(1);
+    });
+  }
+
+  // Sees that the alert line says it once in the next half minute.
+  void ExpectToldOnce(std::string_view key) {
+    const std::string text = ToLocalizedString(key);
+    int times = 0;
+    bool showing = false;
+    driver().WaitFor(
+        [&] {
+          const bool now = Shown("alertText") && TextOf("alertText") == text;
+          times += now && !showing;
+          showing = now;
+          return false;
+        },
+        30);
+    EXPECT_EQ(times, 1) << text;
+  }
+
+  std::filesystem::path ServerDatabase() const { return profile() / "server.db"; }
+};
+
+TEST_F(MishapScenario, SettingsFromAWindowsEditorAreRead) {
+  std::ofstream(profile() / "settings.tsv") << "\xEF\xBB\xBFkey\tvalue\r\nSupportMail\tcats@example.org\r\n";
+  StartPlaying();
+  EXPECT_EQ(GameConfiguration::GlobalSetting::SupportMail, "cats@example.org");
+}
+
+}  // namespace
