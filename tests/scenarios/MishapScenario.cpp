@@ -53,6 +53,18 @@ class MishapScenario : public Scenario {
   std::filesystem::path ServerDatabase() const { return profile() / "server.db"; }
 };
 
+TEST_F(MishapScenario, ADamagedServerDatabaseIsSetAsideAndTheDevicesSaveGoesOn) {
+  PlayEarlierWithJewels();
+  std::ofstream(ServerDatabase(), std::ios::trunc) << std::string(8192, 'x');
+  StartAgain(60);
+  EXPECT_EQ(Player().Jewel(), 777);
+  EXPECT_EQ(std::filesystem::file_size(profile() / "server.db.unreadable"), 8192u);
+
+  Player().playerData.jewel = 778;
+  GameMain::Save(true);
+  Until([&] { return backend::Store(ServerDatabase()).Save(PlayerDataManager::UID).has_value(); });
+}
+
 TEST_F(MishapScenario, SettingsFromAWindowsEditorAreRead) {
   std::ofstream(profile() / "settings.tsv") << "\xEF\xBB\xBFkey\tvalue\r\nSupportMail\tcats@example.org\r\n";
   StartPlaying();
