@@ -53,6 +53,22 @@ class MishapScenario : public Scenario {
   std::filesystem::path ServerDatabase() const { return profile() / "server.db"; }
 };
 
+TEST_F(MishapScenario, AFullDiskLetsAKnownPlayerInAndSaysSoOnceAndLosesNothing) {
+  PlayEarlierWithJewels();
+  Earlier([&] {
+    LimitFiles(0);
+    StartAgain(60);
+    EXPECT_EQ(Player().Jewel(), 777);
+    Player().playerData.jewel = 900;
+    GameMain::Save(true);
+    ExpectToldOnce("save_failed");
+  });
+  StartAgain(60);
+  EXPECT_EQ(Player().Jewel(), 777);
+  const std::string serverCopy = backend::Store(ServerDatabase()).Save(PlayerDataManager::UID).value_or("");
+  EXPECT_NE(serverCopy.find(R"("jewel":777)"), std::string::npos);
+}
+
 TEST_F(MishapScenario, ADamagedServerDatabaseIsSetAsideAndTheDevicesSaveGoesOn) {
   PlayEarlierWithJewels();
   std::ofstream(ServerDatabase(), std::ios::trunc) << std::string(8192, 'x');
