@@ -87,4 +87,25 @@ TEST_F(MishapScenario, SettingsFromAWindowsEditorAreRead) {
   EXPECT_EQ(GameConfiguration::GlobalSetting::SupportMail, "cats@example.org");
 }
 
+TEST_F(MishapScenario, AnUnreadableSaveWithAServerCopyGoesOnFromThereAndSaysSo) {
+  PlayEarlierWithJewels();
+  options.prepare = [] { Preferences::SetString("playerdata", "chewed by a cat"); };
+  StartAgain(60);
+  EXPECT_EQ(Player().Jewel(), 777);
+  EXPECT_EQ(Preferences::GetString("playerdata_unreadable"), "chewed by a cat");
+  ExpectToldOnce("save_unreadable_server");
+}
+
+TEST_F(MishapScenario, AnUnreadableSaveWithoutAServerCopyBeginsANewGameAndSaysSo) {
+  options.prepare = [] {
+    SavedGame::Install();
+    Preferences::SetString("playerdata", "chewed by a cat");
+  };
+  Start();
+  Until([] { return GameMain::initialized && !Shown("FirstLoad"); });
+  EXPECT_TRUE(PlayerData::IsFirstLogin);
+  EXPECT_EQ(Preferences::GetString("playerdata_unreadable"), "chewed by a cat");
+  ExpectToldOnce("save_unreadable_new");
+}
+
 }  // namespace
