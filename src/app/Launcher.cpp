@@ -26,7 +26,8 @@ int LaunchInWindow(int argc, char** argv, const Application::SceneLoader& firstS
   window.Run();
   return 0;
 } catch (const std::exception& error) {
-  fmt::print(stderr, "tibblefold: {}\n", error.what());
-  engine::ShowStopMessage("Tibblefold", error.what());
+  const std::string line = fmt::format("tibblefold: {}", error.what());
+  fmt::print(stderr, "{}\n", line);
+  engine::ShowStopMessage("Tibblefold", line);
   return 1;
 }
