@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/platform/MessageBox.h"
 #include "engine/platform/Window.h"
 
 void AddGameOptions(CLI::App& commandLine, Application::Options& options) {
@@ -25,6 +26,8 @@ int LaunchInWindow(int argc, char** argv, const Application::SceneLoader& firstS
   window.Run();
   return 0;
 } catch (const std::exception& error) {
-  fmt::print(stderr, "tibblefold: {}\n", error.what());
+  const std::string line = fmt::format("tibblefold: {}", error.what());
+  fmt::print(stderr, "{}\n", line);
+  engine::ShowStopMessage("Tibblefold", line);
   return 1;
 }

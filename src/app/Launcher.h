@@ -10,5 +10,5 @@ class App;
 void AddGameOptions(CLI::App& commandLine, Application::Options& options);
 
 // A whole program: reads the command line, opens the window and runs until it is closed. Whatever goes wrong ends in
-// one line on standard error and a non-zero result.
+// one line on standard error, and in a message box when there is a display, and a non-zero result.
 int LaunchInWindow(int argc, char** argv, const Application::SceneLoader& firstScene);

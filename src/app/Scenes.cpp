@@ -89,6 +89,8 @@ void AddInterface(Node& scene, GameMain& game) {
 
   // The data and the engine know no interface, and reach it by signals.
   PlayerDataManager::OnAlert.Connect(hud, [](const std::string& text) { GameUIManager::ShowAlert(text); });
+  PlayerDataManager::OnNotice.Connect(
+      hud, [](const std::string& text) { GameUIManager::ShowAlert(text, kSaveWarningSeconds); });
   PlayerDataManager::OnShowBadge.Connect(hud, [](const std::string& key) { NotificationView::Show(key); });
   Preferences::OnWriteFailed.Connect(
       hud, [] { GameUIManager::ShowAlert(ToLocalizedString("save_failed"), kSaveWarningSeconds); });

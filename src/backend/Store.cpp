@@ -50,17 +50,48 @@ std::optional<std::string> FirstText(Database::Rows rows) {
   return rows.Next() ? std::optional(rows.Text(0)) : std::nullopt;
 }
 
+// Other processes may use the file too, such as the operator's commands. On a full disk, though, the index that they
+// share beside it cannot be made, and the server would not start; held alone, the file needs none.
+Database Open(const std::filesystem::path& file) {
+  try {
+    return Database(file, kSchema);
+  } catch (const Database::Error& error) {
+    if (!error.passing) throw;
+    fmt::print(stderr, "{}; it is held by this server alone\n", error.what());
+    return Database(file, kSchema, Database::Access::Exclusive);
+  }
+}
+
 }  // namespace
 
-Store::Store(const std::filesystem::path& file) : database_(file, kSchema) {}
+Store::Store(const std::filesystem::path& file) : database_(Open(file)) {}
 
 Store::Session Store::LogIn(std::string_view deviceId, std::string_view accountId) {
   Session session{.token = engine::Device::RandomToken()};
-  database_.Transaction([&] {
-    session.uid = accountId.empty() ? GuestOf(Hash(deviceId)) : AccountOf(Hash(accountId), Hash(deviceId));
-    database_.Run("UPDATE players SET token_hash = ? WHERE uid = ?", Hash(session.token), session.uid);
-  });
+  const std::string deviceHash = Hash(deviceId);
+  const std::string accountHash = accountId.empty() ? std::string() : Hash(accountId);
+  try {
+    database_.Transaction([&] {
+      session.uid = accountId.empty() ? GuestOf(deviceHash) : AccountOf(accountHash, deviceHash);
+      database_.Run("UPDATE players SET token_hash = ? WHERE uid = ?", Hash(session.token), session.uid);
+    });
+    unstoredTokens_.erase(session.uid);
+  } catch (const Database::Error& error) {
+    // On a full disk a player whom the server knows would otherwise be kept out of the game, which can go on from
+    // what is stored. A new player has nothing to go on from and must wait for space.
+    const auto known = error.passing ? KnownPlayer(deviceHash, accountHash) : std::nullopt;
+    if (!known) throw;
+    session.uid = *known;
+    unstoredTokens_[session.uid] = Hash(session.token);
+  }
   return session;
+}
+
+std::optional<int> Store::KnownPlayer(const std::string& deviceHash, const std::string& accountHash) {
+  if (accountHash.empty()) {
+    return FirstInt(database_.Query("SELECT uid FROM players WHERE device_hash = ?", deviceHash));
+  }
+  return FirstInt(database_.Query("SELECT uid FROM players WHERE account_hash = ?", accountHash));
 }
 
 int Store::GuestOf(const std::string& deviceHash) {
@@ -83,6 +114,9 @@ int Store::AccountOf(const std::string& accountHash, const std::string& deviceHa
 }
 
 bool Store::IsTokenOf(int uid, std::string_view token) {
+  if (const auto unstored = unstoredTokens_.find(uid); unstored != unstoredTokens_.end()) {
+    return unstored->second == Hash(token);
+  }
   return database_.Query("SELECT 1 FROM players WHERE uid = ? AND token_hash = ?", uid, Hash(token)).Next();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,8 @@ class Store {
 
   explicit Store(const std::filesystem::path& file);
 
-  // Finds or makes the player and replaces their token. An empty account id is a guest.
+  // Finds or makes the player and replaces their token. An empty account id is a guest. When the disk refuses the new
+  // token, a known player still gets one, which this store keeps in memory until a later sign-in is stored.
   Session LogIn(std::string_view deviceId, std::string_view accountId);
   bool IsTokenOf(int uid, std::string_view token);
   bool HasPlayer(int uid);
@@ -60,11 +62,14 @@ class Store {
   bool TryPublishBalance(int version, std::string_view json);
 
  private:
+  std::optional<int> KnownPlayer(const std::string& deviceHash, const std::string& accountHash);
   int GuestOf(const std::string& deviceHash);
   int AccountOf(const std::string& accountHash, const std::string& deviceHash);
   bool TryClaimSavedPost(int uid, int pid);
 
   engine::Database database_;
+  // uid to the hash of a token that the disk could not take.
+  std::map<int, std::string> unstoredTokens_;
 };
 
 }  // namespace backend

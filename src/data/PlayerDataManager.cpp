@@ -23,10 +23,11 @@ constexpr int kFirstDog = 1;
 constexpr int kLongestSaveDelaySteps = 30;
 
 // A copy that cannot be used is moved to a key of its own, where the next save does not overwrite it.
-std::optional<PlayerData> ReadDeviceCopy() {
+std::optional<PlayerData> ReadDeviceCopy(bool& unreadable) {
   std::string text = Preferences::GetString(kSaveKey);
   if (text.empty()) return std::nullopt;
   if (auto copy = StoredRecord::Read<PlayerData>(text); copy && copy->isValid) return copy;
+  unreadable = true;
 
   std::string key = "playerdata_unreadable";
   for (int number = 2; Preferences::HasKey(key); ++number) key = Format("playerdata_unreadable_{0}", number);
@@ -46,13 +47,17 @@ void PlayerDataManager::Initialize() {
 
 void PlayerDataManager::OnResponseGetUser(const ResPacketGetUser& reply) {
   const PlayerData& server = reply.data;
-  auto device = ReadDeviceCopy();
+  auto device = ReadDeviceCopy(deviceCopyUnreadable);
   if (server.isValid && (!device || device->gamePlayData.playTime < server.gamePlayData.playTime)) {
     Load(server);
   } else if (device) {
     Load(std::move(*device));
   } else if (reply.status_code == ResPacket::kOk) {
     LoadNewPlayer();
+  }
+  // Told once the load is made, which may be at a later attempt, since the copy set aside is not found again.
+  if (Initialized && std::exchange(deviceCopyUnreadable, false)) {
+    OnNotice.Raise(ToLocalizedString(server.isValid ? "save_unreadable_server" : "save_unreadable_new"));
   }
 }
 

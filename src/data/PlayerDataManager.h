@@ -190,6 +190,8 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   // For the interface: a finished text for the alert line (to show for 1 s), the key of a badge to show, and a skin
   // gain, on which the shop refreshes.
   static inline engine::Signal<const std::string&> OnAlert, OnShowBadge;
+  // A finished text that the player must not miss, for the alert line for long enough to be read.
+  static inline engine::Signal<const std::string&> OnNotice;
   static inline engine::Signal<> OnAddSkin;
 
  private:
@@ -199,6 +201,8 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   static void StoreDeviceCopy(std::string record);
 
   engine::RoutineHandle saveRoutine;
+  // The device's copy was set aside, and the player has not yet been told what is played instead.
+  bool deviceCopyUnreadable = false;
   // Counts requests, and is only counted down to 1: every request but a run's first delays the write by a step.
   int saveExecution = 0;
 };

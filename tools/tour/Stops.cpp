@@ -213,6 +213,10 @@ Leg EarlyDays() {
               {"alert",
                {CloseWindows, [] { GameUIManager::ShowAlert(ToLocalizedString("save_failed"), 2); }},
                rows::TutorialPages},
+              {"alert-save-from-server",
+               {[] { GameUIManager::ShowAlert(ToLocalizedString("save_unreadable_server"), 2); }, Wait(0.5)}},
+              {"alert-save-begun-anew",
+               {[] { GameUIManager::ShowAlert(ToLocalizedString("save_unreadable_new"), 2); }, Wait(0.5)}},
           }};
 }
 

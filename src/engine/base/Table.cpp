@@ -35,6 +35,15 @@ Number ReadNumber(const Table::Row& row, std::string_view column, Number value) 
   return value;
 }
 
+// What an editor on another system may add: a mark of the encoding before the first row, and a return before each
+// line's end.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+void RemoveEditorMarks(std::string& line, bool first) {
+  if (first && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+  if (line.ends_with('\r')) line.pop_back();
+}
+
 }  // namespace
 
 Table::Table(const std::filesystem::path& file) : file_(file.string()) {
@@ -42,6 +51,7 @@ Table::Table(const std::filesystem::path& file) : file_(file.string()) {
   if (!input) throw std::runtime_error("cannot read " + file_);
   std::string line;
   for (int number = 1; std::getline(input, line); ++number) {
+    RemoveEditorMarks(line, number == 1);
     if (line.empty() || line.starts_with('#')) continue;
     if (columns_.empty()) {
       columns_ = SplitCells(line);

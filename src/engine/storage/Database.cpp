@@ -1,6 +1,7 @@
 #include "engine/storage/Database.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -34,6 +35,15 @@ Database::Database(const std::filesystem::path& file, Sql schema, Access access)
   } catch (const Error& error) {
     throw Error("cannot open " + file.string() + ": " + error.what(), error.passing);
   }
+}
+
+std::filesystem::path Database::SetAside(const std::filesystem::path& file) {
+  const std::string name = file.string();
+  std::string aside = name + ".unreadable";
+  for (int number = 2; std::filesystem::exists(aside); ++number) aside = fmt::format("{}.unreadable-{}", name, number);
+  std::filesystem::rename(name, aside);
+  if (std::filesystem::exists(name + "-wal")) std::filesystem::rename(name + "-wal", aside + "-wal");
+  return aside;
 }
 
 sqlite3_stmt* Database::Prepare(Sql sql) {

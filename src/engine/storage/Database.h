@@ -57,6 +57,10 @@ class Database {
   // Opens or makes the file and runs the schema's statements.
   Database(const std::filesystem::path& file, Sql schema, Access access = Access::Shared);
 
+  // Moves a file that cannot be used, with its log, to a name that is not taken, where it waits for someone to look
+  // at it. Returns that name.
+  static std::filesystem::path SetAside(const std::filesystem::path& file);
+
   template <class... Values>
   Rows Query(Sql sql, const Values&... values) {
     Rows rows(Prepare(sql));

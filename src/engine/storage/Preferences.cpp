@@ -127,15 +127,6 @@ Changes frame;
 std::optional<File> store;
 bool failureTold = false;
 
-// Moves a store, with its log, to a name that is not taken.
-void SetAside(const std::string& file) {
-  std::string aside = file + ".unreadable";
-  for (int number = 2; std::filesystem::exists(aside); ++number) aside = fmt::format("{}.unreadable-{}", file, number);
-  std::filesystem::rename(file, aside);
-  if (std::filesystem::exists(file + "-wal")) std::filesystem::rename(file + "-wal", aside + "-wal");
-  fmt::print(stderr, "The preferences could not be read and were set aside as {}\n", aside);
-}
-
 template <class T>
 const T* Find(std::string_view key) {
   const auto found = values.find(key);
@@ -165,7 +156,8 @@ void Open(const std::filesystem::path& file) {
     store.emplace(file, values);
   } catch (const Database::Error& error) {
     if (error.passing || !std::filesystem::exists(file)) throw;
-    SetAside(file);
+    fmt::print(stderr, "The preferences could not be read and were set aside as {}\n",
+               Database::SetAside(file).string());
     store.emplace(file, values);
   }
 }

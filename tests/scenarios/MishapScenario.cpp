@@ -1,0 +1,111 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "backend/Store.h"
+#include "core/GameConfiguration.h"
+#include "core/GameMain.h"
+#include "support/Scenario.h"
+#include "ui/hud/GameUIManager.h"
+
+namespace {
+
+// Starts that bad luck makes hard: a full disk, damaged files and a settings file from another system. Each must
+// still reach the game, or say why not, and lose nothing that was stored.
+class MishapScenario : public Scenario {
+ protected:
+  // No file of this process can grow beyond this, as on a full disk.
+  static void LimitFiles(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+
+  // A run that plays, and leaves 777 jewels in both copies of the save.
+  void PlayEarlierWithJewels() {
+    Earlier([&] {
+      StartPlaying(SavedGame::Undisturbed);
+      Player().playerData.jewel = 777;
+      GameMain::Save(true);
+      Wait(1);
+    });
+  }
+
+  // Sees that the alert line says it once in the next half minute.
+  void ExpectToldOnce(std::string_view key) {
+    const std::string text = ToLocalizedString(key);
+    int times = 0;
+    bool showing = false;
+    driver().WaitFor(
+        [&] {
+          const bool now = Shown("alertText") && TextOf("alertText") == text;
+          times += now && !showing;
+          showing = now;
+          return false;
+        },
+        30);
+    EXPECT_EQ(times, 1) << text;
+  }
+
+  std::filesystem::path ServerDatabase() const { return profile() / "server.db"; }
+};
+
+TEST_F(MishapScenario, AFullDiskLetsAKnownPlayerInAndSaysSoOnceAndLosesNothing) {
+  PlayEarlierWithJewels();
+  Earlier([&] {
+    LimitFiles(0);
+    StartAgain(60);
+    EXPECT_EQ(Player().Jewel(), 777);
+    Player().playerData.jewel = 900;
+    GameMain::Save(true);
+    ExpectToldOnce("save_failed");
+  });
+  StartAgain(60);
+  EXPECT_EQ(Player().Jewel(), 777);
+  const std::string serverCopy = backend::Store(ServerDatabase()).Save(PlayerDataManager::UID).value_or("");
+  EXPECT_NE(serverCopy.find(R"("jewel":777)"), std::string::npos);
+}
+
+TEST_F(MishapScenario, ADamagedServerDatabaseIsSetAsideAndTheDevicesSaveGoesOn) {
+  PlayEarlierWithJewels();
+  std::ofstream(ServerDatabase(), std::ios::trunc) << std::string(8192, 'x');
+  StartAgain(60);
+  EXPECT_EQ(Player().Jewel(), 777);
+  EXPECT_EQ(std::filesystem::file_size(profile() / "server.db.unreadable"), 8192u);
+
+  Player().playerData.jewel = 778;
+  GameMain::Save(true);
+  Until([&] { return backend::Store(ServerDatabase()).Save(PlayerDataManager::UID).has_value(); });
+}
+
+TEST_F(MishapScenario, SettingsFromAWindowsEditorAreRead) {
+  std::ofstream(profile() / "settings.tsv") << "\xEF\xBB\xBFkey\tvalue\r\nSupportMail\tcats@example.org\r\n";
+  StartPlaying();
+  EXPECT_EQ(GameConfiguration::GlobalSetting::SupportMail, "cats@example.org");
+}
+
+TEST_F(MishapScenario, AnUnreadableSaveWithAServerCopyGoesOnFromThereAndSaysSo) {
+  PlayEarlierWithJewels();
+  options.prepare = [] { Preferences::SetString("playerdata", "chewed by a cat"); };
+  StartAgain(60);
+  EXPECT_EQ(Player().Jewel(), 777);
+  EXPECT_EQ(Preferences::GetString("playerdata_unreadable"), "chewed by a cat");
+  ExpectToldOnce("save_unreadable_server");
+}
+
+TEST_F(MishapScenario, AnUnreadableSaveWithoutAServerCopyBeginsANewGameAndSaysSo) {
+  options.prepare = [] {
+    SavedGame::Install();
+    Preferences::SetString("playerdata", "chewed by a cat");
+  };
+  Start();
+  Until([] { return GameMain::initialized && !Shown("FirstLoad"); });
+  EXPECT_TRUE(PlayerData::IsFirstLogin);
+  EXPECT_EQ(Preferences::GetString("playerdata_unreadable"), "chewed by a cat");
+  ExpectToldOnce("save_unreadable_new");
+}
+
+}  // namespace
