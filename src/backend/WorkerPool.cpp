@@ -58,6 +58,7 @@ void WorkerPool::Work(Threads::iterator self) {
 }
 
 void WorkerPool::JoinEnded(std::unique_lock<std::mutex>& lock) {
+  if (finished_.empty()) return;
   Threads ended;
   ended.swap(finished_);
   lock.unlock();
