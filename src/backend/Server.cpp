@@ -8,14 +8,20 @@
 #include <thread>
 
 #include "backend/Protocol.h"
+#include "backend/RequestStream.h"
+#include "backend/WorkerPool.h"
 
 namespace backend {
 namespace {
 
 constexpr std::string_view kBasePath = "/Wrenfield/";
 constexpr size_t kMaxBodyBytes = 1 << 20;
-constexpr int kWorkers = 16;
-constexpr int kSilenceSeconds = 2;
+// Threads that wait for connections, and how many may serve at once.
+constexpr size_t kWorkers = 16;
+constexpr size_t kMostWorkers = 256;
+// A request's head and body arrive within this time in all, however fast its single pieces come.
+constexpr std::chrono::seconds kRequestAllowance{3};
+constexpr std::chrono::seconds kWriteTimeout{5};
 
 // Only a plain body of a declared length is held to the size limit, so every other kind is refused unread.
 httplib::Server::HandlerResponse RefuseUnboundedBodies(const httplib::Request& request, httplib::Response& response) {
@@ -71,14 +77,22 @@ class Server::Listener : httplib::Server {
 
  private:
   void Configure() {
-    new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    new_task_queue = [] { return new WorkerPool(kWorkers, kMostWorkers); };
     set_tcp_nodelay(true);
     set_socket_options(AllowQuickRestart);
     set_payload_max_length(kMaxBodyBytes);
-    // One request a connection. A game speaks rarely, so an open connection would only tie up a worker and delay the
-    // stop; and the rest of a refused body is never taken for a request.
-    set_keep_alive_max_count(1);
-    set_keep_alive_timeout(kSilenceSeconds);
+  }
+
+  // One request a connection. A game speaks rarely, so an open connection would only tie up a worker and delay the
+  // stop; and the rest of a refused body is never taken for a request. The library's own reading would give a client
+  // that sends a byte now and then all the time it likes.
+  bool process_and_close_socket(socket_t socket) override {
+    RequestStream stream(socket, kRequestAllowance, kWriteTimeout);
+    bool closed = false;
+    const bool answered = stream.is_readable() && process_request(stream, true, closed, nullptr);
+    ::shutdown(socket, SHUT_RDWR);
+    ::close(socket);
+    return answered;
   }
 
   void Route() {

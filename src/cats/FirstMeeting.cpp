@@ -4,6 +4,7 @@
 #include "core/GameMain.h"
 #include "core/SoundManager.h"
 #include "data/PlayerDataManager.h"
+#include "minigames/MiniGamePanel.h"
 #include "shop/catalogue/PopupItemDetail.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/widgets/NotificationView.h"
@@ -16,7 +17,8 @@ void OnCollectedDetailClosed(const std::string& badge) {
 }
 
 Routine Introduce(std::string key, std::function<void()> afterwards) {
-  co_await WaitUntil([] { return !PopupManager::IsAnyOpened(); });
+  // A mini-game is no window, but the card would cover it all the same.
+  co_await WaitUntil([] { return !PopupManager::IsAnyOpened() && !MiniGamePanel::IsOpened; });
   if (!GamePlay().tutorialFinished) co_return;
 
   const std::string badge = "collection_" + key;

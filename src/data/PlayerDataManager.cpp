@@ -1,6 +1,7 @@
 #include "data/PlayerDataManager.h"
 
 #include <future>
+#include <memory>
 
 #include "core/GameMain.h"
 #include "core/Prelude.h"
@@ -88,9 +89,21 @@ void PlayerDataManager::Load(PlayerData data) {
 
 void PlayerDataManager::Save(bool requestServer) {
   if (!Initialized || NetworkManager::Instance().NetworkStopped()) return;
-  if (requestServer) NetRequestSetUser::Post({}, playerData.SavedForm());
+  if (requestServer) SendToServer(playerData.SavedForm());
   ++saveExecution;
   if (!saveRoutine.Running()) saveRoutine = StartRoutine(SaveRoutine());
+}
+
+void PlayerDataManager::SendToServer(PlayerData saved) {
+  auto save = std::make_shared<const PlayerData>(std::move(saved));
+  NetRequestSetUser::Post(
+      [save](const auto& reply) {
+        if (reply) return;
+        // A sign-in elsewhere, on a second device or after a reinstall, takes this run's token: without a fresh one
+        // every later save would be refused as well.
+        NetworkManager::Instance().RenewToken([save] { NetRequestSetUser::Post({}, *save); });
+      },
+      *save);
 }
 
 Routine PlayerDataManager::SaveRoutine() {

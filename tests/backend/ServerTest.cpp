@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "backend/Operator.h"
 #include "engine/net/Http.h"
@@ -188,6 +190,35 @@ TEST_F(GameServer, RefusesHostileRequestsAndKeepsServing) {
   const Json after = Ask("data/getUserData", ann);
   EXPECT_EQ(after["http"], 200);
   EXPECT_FALSE(after.contains("data"));
+}
+
+TEST_F(GameServer, CutsOffRequestsThatTrickleInAndServesOthersMeanwhile) {
+  using namespace std::chrono_literals;
+  // More clients than the server has workers, each sending a byte of an endless head every second: each read comes
+  // well within any time-out of a single read.
+  constexpr int kTricklers = 24;
+  const std::string head = "POST /Wrenfield/login HTTP/1.1\r\nX-Padding: " + std::string(60, 'x');
+  std::vector<std::unique_ptr<LoopbackSocket>> tricklers;
+  for (int i = 0; i < kTricklers; ++i) ASSERT_TRUE(tricklers.emplace_back(new LoopbackSocket)->Connect(server->port()));
+  const auto start = std::chrono::steady_clock::now();
+  std::jthread trickle([&](const std::stop_token& stop) {
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable_any pause;
+    for (char byte : head) {
+      for (const auto& trickler : tricklers) trickler->Send({&byte, 1});
+      if (pause.wait_for(lock, stop, 1s, [&stop] { return stop.stop_requested(); })) break;
+    }
+  });
+
+  std::this_thread::sleep_for(500ms);
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_EQ(LogIn("phone")["http"], 200);
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
+  for (const auto& trickler : tricklers) {
+    EXPECT_TRUE(trickler->HangsUpWithin(
+        std::chrono::duration_cast<std::chrono::milliseconds>(start + 6s - std::chrono::steady_clock::now())));
+  }
 }
 
 TEST_F(GameServer, SaysWhenItsPortOrDatabaseCannotBeHad) {

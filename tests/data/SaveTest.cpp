@@ -143,6 +143,19 @@ TEST_F(Save, ARefusedLoadIsTriedAgainWithAFreshToken) {
   EXPECT_THAT(server.Requests(kGet).back(), testing::HasSubstr(R"("token":"fresh","uid":7)"));
 }
 
+TEST_F(Save, ARefusedServerSaveIsSentOnceMoreWithAFreshToken) {
+  server.Answer("data/setUserData", "{}", 401);
+  server.Answer("login", R"({"token":"fresh","uid":7})");
+  Player().LoadNewPlayer();
+  GamePlay().tutorialFinished = true;
+  Player().AddCurrency(CurrencyType::Jewel, 1);
+  Http::WaitUntilIdle();
+  EXPECT_EQ(server.Requests("login").size(), 1);
+  EXPECT_THAT(server.Requests("data/setUserData"),
+              testing::ElementsAre(testing::Not(testing::HasSubstr("fresh")),
+                                   testing::HasSubstr(R"("token":"fresh","uid":7,"data":{)")));
+}
+
 TEST_F(Save, AFloodOfChangesDoesNotHoldTheWriteUp) {
   Player().LoadNewPlayer();
   GamePlay().tutorialFinished = true;
@@ -166,6 +179,7 @@ TEST_F(Save, WhatTheBalanceDataLacksIsOutOfPlayButStaysInBothSaves) {
   EXPECT_FALSE(Player().IsCompletedQuest(70) || Player().isSkinExist(eSkinType::Dog, 70));
   EXPECT_EQ(Player().GetSkin(eSkinType::Dog), 0);
 
+  server.Answer("data/setUserData", "{}");
   GameMain::Save(true);
   Http::WaitUntilIdle();
   EXPECT_EQ(Preferences::GetString("playerdata"), StoredRecord::Write(earned));

@@ -9,6 +9,7 @@
 #include "ui/hud/GameUIManager.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/widgets/NotificationView.h"
+#include "world/WorldCamera.h"
 #include "world/pickups/DroppedCurrency.h"
 #include "world/trash/TrashController.h"
 
@@ -81,6 +82,42 @@ TEST_F(FacilitiesScenario, TheBeachShowsClamsButNoBackpackWithoutTheGarden) {
   EXPECT_FALSE(Shown("buttonBackpack"));
   Go("buttonTop");
   EXPECT_FALSE(Shown("clamUIRoot"));
+}
+
+TEST_F(FacilitiesScenario, ALockedPlaceTakesNoTapButLetsTheWorldBeSwipedFromIt) {
+  StartPlaying(SavedGame::Rich);
+  struct Case {
+    const char* place;
+    std::pair<Vec2, Vec2> there, back;
+    // On the card, and where the world shows round it: the restaurant's roof stands out above the beach's card.
+    std::vector<Vec2> taps;
+  };
+  const Case kCases[] = {
+      {"beach", {{270, 700}, {270, 250}}, {{270, 450}, {270, 900}}, {{420, 340}, {450, 255}, {270, 800}}},
+      {"garden", {{20, 500}, {520, 500}}, {{500, 400}, {50, 400}}, {{270, 400}, {120, 250}, {80, 790}}},
+  };
+  for (const Case& place : kCases) {
+    SCOPED_TRACE(place.place);
+    Swipe(place.there.first, place.there.second);
+    Wait(1.5);
+    ASSERT_TRUE(Shown(std::string(place.place) + "/buttonUnlock"));
+    for (const Vec2 point : place.taps) {
+      Tap(point);
+      Wait(0.5);
+      EXPECT_FALSE(PopupManager::IsAnyOpened()) << point.x << ", " << point.y;
+      while (PopupManager::IsAnyOpened()) Back();
+    }
+    Swipe(place.back.first, place.back.second);
+    Wait(1.5);
+    EXPECT_EQ(std::pair(WorldCamera::X, WorldCamera::Y), std::pair(0, 0));
+  }
+
+  Go("buttonDown");
+  Tap("beach/buttonUnlock");
+  Wait(1);
+  while (PopupManager::IsAnyOpened()) Back();
+  Tap({450, 255});
+  Until("PopupCooking");
 }
 
 TEST_F(FacilitiesScenario, EachChargeGivesItsBoost) {

@@ -1,3 +1,4 @@
+#include "core/GameEventManager.h"
 #include "data/spec/Options.h"
 #include "minigames/basketball/BasketballCourt.h"
 #include "minigames/basketball/MiniGameBasketball.h"
@@ -256,6 +257,27 @@ TEST_P(BasketballAim, AStraightFlickGoesInACrookedOneRattlesAndABadOneMisses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BasketballAim, testing::Values(960, 1260));
+
+TEST_F(MiniGameScenario, WhatOpensByItselfDuringAGameWaitsUntilItEnds) {
+  static constexpr int kPoodle = 9;
+  StartPlaying([](PlayerData& player) {
+    SavedGame::Rich(player);
+    player.staffDatas.emplace_back(kPoodle, Clock::Now().AddSeconds(-60));
+  });
+  Hud().StartMiniGame("bee");
+  // The dog serves a cat that is new to the Album, and a dialogue is asked for, as a guest's is.
+  Until([] { return Player().CollectedCount() == 1; }, 150);
+  GameEventManager::Send(DialogueEvent::START_DIALOGUE, "quest_enabled");
+  Wait(1);
+  EXPECT_FALSE(PopupManager::IsAnyOpened());
+  WinBees();
+  Back();
+  Tap("MiniGame/buttonExit");
+  Until("PopupItemDetail");
+  EXPECT_FALSE(Shown("PopupDialogue"));
+  Tap("PopupItemDetail/buttonClose");
+  Until("PopupDialogue");
+}
 
 TEST_F(MiniGameScenario, EveryGameCanBeLeftAtAnyMoment) {
   struct Game {

@@ -66,6 +66,37 @@ TEST(Protocol, TheGameAndItsServerUnderstandEachOtherOnEveryPath) {
             R"([{"reward_type":"jewel","reward_amount":"30"}])");
 }
 
+// The same guest signing in elsewhere, on a second device or after a reinstall, takes the token of this run.
+TEST(Protocol, ASaveRefusedSinceAnotherSignInReachesTheServerAfterAFreshOne) {
+  const TemporaryFolder folder;
+  const backend::Server server({.database = folder / "server.db"});
+  GameConfiguration::GlobalSetting::URL = server.BaseUrl();
+  CreateDataManagers();
+  SpecDataManager::LoadSpecData(SmallSpec());
+  ASSERT_TRUE(LogIn());
+  Player().Initialize();
+  Http::WaitUntilIdle();
+  GamePlay().tutorialFinished = true;
+
+  const auto askElsewhere = [&](const std::string& path, const std::string& body) {
+    std::string reply;
+    Http::Post(server.BaseUrl() + path, "application/json", body, [&](const auto& response) {
+      if (response) reply = response->body;
+    });
+    Http::WaitUntilIdle();
+    return reply;
+  };
+  const std::string guest = Format(R"({"device_id":"{0}","auth_id":""})", Device::UniqueIdentifier());
+  askElsewhere("login", guest);
+  Player().AddCurrency(CurrencyType::Jewel, 9);
+  Http::WaitUntilIdle();
+
+  const auto there = FromJson<ResPacketLogin>(askElsewhere("login", guest)).value();
+  const std::string identified = Format(R"({"token":"{0}","uid":{1}})", there.token, there.uid);
+  const auto stored = FromJson<ResPacketGetUser>(askElsewhere("data/getUserData", identified)).value();
+  EXPECT_EQ(ToJson(stored.data), ToJson(Player().playerData));
+}
+
 TEST(Protocol, OnlyAGoodStatusWithAJsonObjectIsAReply) {
   ScriptedServer server;
   server.Answer("resume", R"({"status_code": 7, "timeStamp": "late"})", 201);

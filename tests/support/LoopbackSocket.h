@@ -1,9 +1,11 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -30,12 +32,30 @@ class LoopbackSocket {
 
   // Sends the bytes and returns all that comes back until the other side hangs up.
   std::string Exchange(int port, std::string_view bytes) {
-    sockaddr_in address = Address(port);
-    if (connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return {};
-    send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (!Connect(port)) return {};
+    Send(bytes);
     std::string answer;
     for (char c = 0; recv(socket_, &c, 1, 0) == 1;) answer += c;
     return answer;
+  }
+
+  bool Connect(int port) {
+    sockaddr_in address = Address(port);
+    return connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  void Send(std::string_view bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+  // Whether the other side hangs up within that time, whatever it says before.
+  bool HangsUpWithin(std::chrono::milliseconds patience) const {
+    const auto end = std::chrono::steady_clock::now() + patience;
+    for (auto left = patience; left.count() > 0;
+         left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())) {
+      pollfd waiting{.fd = socket_, .events = POLLIN};
+      if (poll(&waiting, 1, static_cast<int>(left.count())) <= 0) continue;
+      char said[256];
+      if (recv(socket_, said, sizeof said, 0) <= 0) return true;
+    }
+    return false;
   }
 
  private:

@@ -25,7 +25,7 @@ namespace Input {
 
 // Also present in the frame in which the finger lifts.
 const std::optional<Touch>& GetTouch();
-// Whether the finger is on something of the interface that takes the pointer.
+// Whether the finger is on something of the interface that takes the pointer and keeps it from the world.
 bool IsPointerOverUI();
 bool GetKeyDown(Key key);
 const std::string& TypedText();

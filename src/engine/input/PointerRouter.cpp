@@ -62,7 +62,7 @@ Node* PointerRouter::Receiver(Node* hit) {
 
 void PointerRouter::Route(const Touch& touch) {
   Node* hit = HitTest(touch.position);
-  overUI_ = hit && hit->OnCanvas();
+  overUI_ = hit && hit->OnCanvas() && !hit->letsDragsThrough;
   if (pressed_ && pressed_->Life() != pressedLife_) pressed_ = nullptr;
   if (touch.phase == Touch::Phase::Began) return Press(hit, touch);
   Hold(hit, touch);

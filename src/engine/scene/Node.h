@@ -63,6 +63,9 @@ class alignas(kCacheLine) Node final : public Tracked {
   std::optional<Sorting> sorting;
   // Interface: the rectangle takes the pointer, so nothing behind it does.
   bool blocksPointer = false;
+  // With blocksPointer: nothing behind takes a tap, but the finger does not count as over the interface, so that the
+  // world may still be dragged from here.
+  bool letsDragsThrough = false;
   bool clipsChildren = false;
 
  private:

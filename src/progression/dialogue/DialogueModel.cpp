@@ -3,6 +3,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
 #include "core/SoundManager.h"
+#include "minigames/MiniGamePanel.h"
 #include "ui/popup/PopupManager.h"
 
 void DialogueModel::Awake() {
@@ -17,7 +18,9 @@ void DialogueModel::Initialize() {
   DialogueSystem::InitializeSystem();
 }
 
-bool DialogueModel::CanStartDialogue() { return !PopupManager::IsAnyOpened() && !GameMain::Instance().IsFadeOn(); }
+bool DialogueModel::CanStartDialogue() {
+  return !PopupManager::IsAnyOpened() && !MiniGamePanel::IsOpened && !GameMain::Instance().IsFadeOn();
+}
 
 void DialogueModel::OnEventStartDialogue(const std::string& key) {
   if (CanStartDialogue()) return dialogueSystem.StartDialogue(key);

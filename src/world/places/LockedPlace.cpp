@@ -58,8 +58,9 @@ void LockedPlace::Awake() {
       })
       .Hidden()
       .Into(node());
-  // The card fills the middle of the screen, and a swipe that starts on it must still lead back to the hall.
-  card->blocksPointer = false;
+  // Until the place is unlocked, nothing of it takes a tap, also where it shows round the card; but a swipe that
+  // starts anywhere on the screen must still lead back to the hall.
+  card->letsDragsThrough = node().letsDragsThrough = true;
   GameMain::OnGameInitialized.Connect(this, &LockedPlace::UpdateView);
   PlayerDataManager::OnUpdateCurrency.Connect(this, [this] {
     if (card->ActiveInHierarchy()) UpdateNeeds();
@@ -75,7 +76,11 @@ void LockedPlace::Show() {
   Place::Show();
 }
 
-void LockedPlace::UpdateView() { card->SetActive(!IsUnlocked() && GamePlay().tutorialFinished); }
+void LockedPlace::UpdateView() {
+  const bool offered = !IsUnlocked() && GamePlay().tutorialFinished;
+  card->SetActive(offered);
+  node().blocksPointer = offered;
+}
 
 void LockedPlace::UpdateNeeds() {
   const bool enoughFeet = Player().FootPrint() >= NeedFootToUnlock();
