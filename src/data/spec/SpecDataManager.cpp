@@ -4,6 +4,7 @@
 #include "core/Prelude.h"
 #include "core/util/FindBy.h"
 #include "data/StoredRecord.h"
+#include "data/spec/SpecCheck.h"
 #include "engine/base/Assets.h"
 #include "engine/storage/Preferences.h"
 #include "server/NetRequests.h"
@@ -94,30 +95,20 @@ std::string SpecDataManager::BuiltInText(std::string_view key) {
 }
 
 bool SpecDataManager::LoadSpecData(GameSpec data) {
-  if (data.spec_decoration.empty() || data.spec_tool.empty() || data.spec_localizing.empty() ||
-      data.spec_option.empty() || data.spec_skin.empty()) {
-    return false;
-  }
+  if (SpecCheck::Problem(data)) return false;
 
   decltype(decorationSpecDictionary) decorations;
-  for (const auto& row : data.spec_decoration) {
-    if (row.id < 0 || row.id >= DecorationSpecData::SERIES) return false;
-    decorations[row.type][row.id] = &row;
-  }
+  for (const auto& row : data.spec_decoration) decorations[row.type][row.id] = &row;
   decltype(toolSpecDictionary) tools;
   for (const auto& row : data.spec_tool) tools.emplace(row.id, &row);
   decltype(localizedTextDictionary) texts;
   for (const auto& row : data.spec_localizing) {
-    if (!row.key.empty() && !texts.emplace(row.key, &row).second) return false;
+    if (!row.key.empty()) texts.emplace(row.key, &row);
   }
   decltype(Options) options;
-  for (const auto& row : data.spec_option) {
-    if (!options.emplace(row.option_key, row.option_value).second) return false;
-  }
+  for (const auto& row : data.spec_option) options.emplace(row.option_key, row.option_value);
   decltype(skinSpecDic) skins;
-  for (const auto& row : data.spec_skin) {
-    if (!skins.emplace(row.Key(), &row).second) return false;
-  }
+  for (const auto& row : data.spec_skin) skins.emplace(row.Key(), &row);
 
   // Moving a vector leaves its rows where they are.
   gameSpec = std::move(data);

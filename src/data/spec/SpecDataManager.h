@@ -25,7 +25,7 @@ class SpecDataManager : public engine::MonoSingleton<SpecDataManager> {
 
   // Starts the load, which goes on asking the server until it has succeeded and Initialized is set.
   void Initialize();
-  // Puts a copy in use. False, with nothing changed, when it lacks a table, repeats a key or has a bad level slot.
+  // Puts a copy in use. False, with nothing changed, when SpecCheck finds a problem in it.
   static bool LoadSpecData(GameSpec data);
   static bool LoadBuiltIn();
   // A text of the built-in copy, for what has to be said although no copy is in use yet.
