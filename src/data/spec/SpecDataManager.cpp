@@ -70,15 +70,25 @@ void SpecDataManager::OnResponseGetSpecVersion(const ResPacketGetSpecVersion& ve
 
 void SpecDataManager::Download(const ResPacketGetSpecVersion& versions) {
   NetRequsetGetSpec::Post([this, versions](const auto& reply) {
-    if (reply) OnResponseGetSpec(*reply, versions);
-    if (!Initialized) StartRoutine(AskAgainLater());
+    if (!reply) {
+      StartRoutine(AskAgainLater());
+    } else if (!OnResponseGetSpec(*reply, versions)) {
+      UseEarlierCopy();
+    }
   });
 }
 
-void SpecDataManager::OnResponseGetSpec(const ResPacketGetSpec& reply, const ResPacketGetSpecVersion& versions) {
-  if (!LoadSpecData(reply.data)) return;
+bool SpecDataManager::OnResponseGetSpec(const ResPacketGetSpec& reply, const ResPacketGetSpecVersion& versions) {
+  if (!LoadSpecData(reply.data)) return false;
   Preferences::SetString(kCacheKey, StoredRecord::Write(gameSpec));
   Preferences::SetString(kVersionKey, ToJson(versions));
+  return true;
+}
+
+// Asking again for a copy that the game refuses would only bring it again. The versions stay as they were, so the next
+// run asks once more, by when the server may offer another.
+void SpecDataManager::UseEarlierCopy() {
+  if (!LoadStored(Preferences::GetString(kCacheKey)) && !LoadBuiltIn()) StartRoutine(AskAgainLater());
 }
 
 Routine SpecDataManager::AskAgainLater() {
