@@ -132,7 +132,9 @@ class GameMain : public engine::MonoSingleton<GameMain> {
   void CheckNewDay();
   void StartTutorial();
 
-  engine::Routine ShowLoginButton();
+  // Logs in with the stored method, or offers the buttons. After a failure the stored method waits for start-up's
+  // pause first.
+  engine::Routine ShowLoginButton(bool afterFailure = false);
   bool BeginLogin(std::string method);
   void LogInWithAccount();
   void LogIn(std::string_view accountId);

@@ -11,6 +11,9 @@
 
 namespace {
 
+constexpr const char* kBuiltInVersion = R"({"spec_version":[{"spec_key":"all","version":1}]})";
+constexpr const char* kLogin = R"({"token":"t","uid":5,"timeStamp":1782907200000})";
+
 class StartUpScenario : public Scenario {
  protected:
   std::filesystem::path Database() const { return serverFolder.path() / "server.db"; }
@@ -106,12 +109,16 @@ TEST_F(StartUpScenario, AMethodWithoutASignInOffersTheButtons) {
 
 TEST_F(StartUpScenario, AFailedLoginWithAStoredMethodIsTriedAgain) {
   ScriptedServer scripted;
-  scripted.Answer("spec/getSpecVersion", R"({"spec_version":[{"spec_key":"all","version":1}]})");
+  scripted.Answer("spec/getSpecVersion", kBuiltInVersion);
   options.game.server = GameConfiguration::GlobalSetting::URL;
   options.prepare = [] { SavedGame::Install(); };
   Start();
   Until([&] { return scripted.Requests("login").size() >= 3; });
-  scripted.Answer("login", R"({"token":"t","uid":5,"timeStamp":1782907200000})");
+  // At the pace of the rest of the start.
+  const size_t tries = scripted.Requests("login").size();
+  Wait(10);
+  EXPECT_THAT(scripted.Requests("login").size() - tries, testing::AllOf(testing::Ge(4), testing::Le(6)));
+  scripted.Answer("login", kLogin);
   Until([] { return PlayerDataManager::UID == 5; });
 }
 
