@@ -133,6 +133,23 @@ TEST_F(StartUpScenario, ARequiredUpdateStopsBeforeTheLogin) {
   EXPECT_TRUE(Loop::Quitting());
 }
 
+TEST_F(StartUpScenario, AServerLostAtTheAgeGateIsToldOverIt) {
+  UseSeparateServer();
+  options.prepare = [] {
+    Preferences::SetInt("prologue", 1);
+    Preferences::SetString("last_login_method", "guest");
+  };
+  Start();
+  Until("inputYear");
+  server.reset();
+  Until("popupNetworkLost");
+  Wait(0.2);
+  EXPECT_FALSE(CanTap("PopupAge/buttonConfirm") || CanTap("inputYear"));
+  Tap("popupNetworkLost/buttonQuit");
+  EXPECT_TRUE(Loop::Quitting());
+  EXPECT_EQ(Preferences::GetInt("age"), 0);
+}
+
 TEST_F(StartUpScenario, AServerThatNeverAnswersShowsAWordedPanel) {
   UseSeparateServer();
   server.reset();

@@ -21,7 +21,7 @@ std::string PanelText(std::string_view key) {
   return SpecDataManager::Initialized ? ToLocalizedString(key) : SpecDataManager::BuiltInText(key);
 }
 
-// The Director with bad news, and the one button that is left.
+// The Director with bad news, and the one button that is left. It lies over the age gate too.
 Node& ShowQuitPanel(Component& owner, std::string name, Sprite sign, std::string_view headingKey,
                     std::string_view textKey) {
   const View frame =
@@ -35,7 +35,7 @@ Node& ShowQuitPanel(Component& owner, std::string name, Sprite sign, std::string
                   .OnClick(&owner, Loop::Quit),
           });
   tween::PopIn(frame.node(), 0.1f);
-  return kit::Dim().Named(std::move(name)).With({frame}).Into(owner.node()).node();
+  return kit::CanvasIn(owner.node(), std::move(name), theme::order::kTitlePanels).With({kit::Dim(), frame}).node();
 }
 
 }  // namespace
