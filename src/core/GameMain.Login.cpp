@@ -20,7 +20,7 @@ Routine GameMain::ShowLoginButton(bool afterFailure) {
     co_return;
   }
   // Without asking the player, but not at once: a server that refuses logins would be asked every frame.
-  if (afterFailure) co_await WaitRealSeconds(NetworkManager::kRetrySeconds);
+  if (afterFailure) co_await NetworkManager::RetryPause();
   if (method == "apple") {
     OnClickAppleLogin();
   } else if (method == "google") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +127,7 @@ class GameMain : public engine::MonoSingleton<GameMain> {
   void FixedUpdate() override { worldTimer.Update(1); }
 
   engine::Routine InitializeGame();
+  engine::Routine WaitForServer(std::function<bool()> done);
   engine::Routine PlayPrologue();
   void BuildTables();
   void InitializeManagers();

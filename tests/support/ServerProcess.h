@@ -13,10 +13,11 @@
 // A separate tibblefold-server on a free loopback port. It is ended the hard way, as by kill -9.
 class ServerProcess {
  public:
-  explicit ServerProcess(const std::filesystem::path& database) {
+  // On a free port, or on one that an earlier server left.
+  explicit ServerProcess(const std::filesystem::path& database, int port = 0) {
     int output[2];
     if (pipe(output) != 0) throw std::runtime_error("cannot make a pipe");
-    process_ = Spawn({"serve", "--db", database, "--port", "0"}, output[1]);
+    process_ = Spawn({"serve", "--db", database, "--port", std::to_string(port)}, output[1]);
     close(output[1]);
     std::string line;
     for (char c = 0; read(output[0], &c, 1) == 1 && c != '\n';) line += c;
@@ -32,6 +33,7 @@ class ServerProcess {
   }
 
   const std::string& BaseUrl() const { return baseUrl_; }
+  int Port() const { return std::stoi(baseUrl_.substr(baseUrl_.rfind(':') + 1)); }
 
   // Runs an operator's command and tells whether it was carried out.
   static bool Command(std::vector<std::string> arguments) {

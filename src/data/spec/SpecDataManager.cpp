@@ -92,7 +92,7 @@ void SpecDataManager::UseEarlierCopy() {
 }
 
 Routine SpecDataManager::AskAgainLater() {
-  co_await WaitRealSeconds(NetworkManager::kRetrySeconds);
+  co_await NetworkManager::RetryPause();
   CheckSpecVersions();
 }
 
