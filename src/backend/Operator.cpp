@@ -31,11 +31,16 @@ void AddCoupon(const std::filesystem::path& database, std::string_view code, int
   if (!Store(database).TryAddCoupon(Trimmed(code), jewels)) throw std::runtime_error("that code exists already");
 }
 
-void PublishBalance(const std::filesystem::path& database, int version, std::string_view json) {
+void PublishBalance(const std::filesystem::path& database, int version, std::string_view json,
+                    const BalanceCheck& check) {
   const Json balance = ParseObject(json);
   if (balance.is_null()) throw std::runtime_error("the balance data is not a JSON object");
+  const std::string published = balance.dump();
+  if (const auto problem = check ? check(published) : std::nullopt) {
+    throw std::runtime_error("games would refuse this balance data: " + *problem);
+  }
   Store store(database);
-  if (!store.TryPublishBalance(version, balance.dump())) {
+  if (!store.TryPublishBalance(version, published)) {
     throw std::runtime_error(fmt::format("the version must be above {}", store.BalanceVersion()));
   }
 }

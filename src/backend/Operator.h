@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,7 +27,12 @@ struct Post {
 int SendPost(const std::filesystem::path& database, const Post& post, const Clock& clock = LocalClock);
 // Makes a code that pays each player once. Neither its case nor spaces around it matter.
 void AddCoupon(const std::filesystem::path& database, std::string_view code, int jewels);
-// Offers balance data to the games whose own is older. The version must be above the one published last.
-void PublishBalance(const std::filesystem::path& database, int version, std::string_view json);
+// Why the games would refuse balance data, as the server would hand it to them; none when they would load it.
+using BalanceCheck = std::function<std::optional<std::string>(std::string_view json)>;
+
+// Offers balance data to the games whose own is older. The version must be above the one published last. The check
+// comes from the game's side, which the server knows nothing of.
+void PublishBalance(const std::filesystem::path& database, int version, std::string_view json,
+                    const BalanceCheck& check = {});
 
 }  // namespace backend::Operator

@@ -1,4 +1,5 @@
-// tibblefold-server: runs the game server alone, and carries out the operator's commands on its database.
+// tibblefold-server: runs the game server alone, and carries out the operator's commands on its database. Balance data
+// is checked by the game's own rules before it is published.
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 
 #include "backend/Operator.h"
 #include "backend/Server.h"
+#include "data/spec/SpecCheck.h"
 
 namespace {
 
@@ -92,7 +94,8 @@ int main(int argc, char** argv) try {
   balance->add_option("--version", version, "Games download it if this is above their own")->required();
   balance->add_option("file", file, "The balance data as JSON")->required()->check(CLI::ExistingFile);
   balance->callback([&] {
-    Operator::PublishBalance(database, version, ReadFile(file));
+    Operator::PublishBalance(database, version, ReadFile(file),
+                             [](std::string_view json) { return SpecCheck::Problem(json); });
     fmt::print("Published balance data version {}\n", version);
   });
 

@@ -12,13 +12,16 @@ constexpr TimeSpan kLeastTimeAway = TimeSpan::FromSeconds(60);
 
 }  // namespace
 
-Routine GameMain::ShowLoginButton() {
-  // A frame passes in any case, so that a login that keeps failing is tried once a frame at most.
+Routine GameMain::ShowLoginButton(bool afterFailure) {
   co_await WaitSeconds(firstLoad->HideLoadingBar() ? 0 : FirstLoad::kBarSeconds);
   const std::string method = Preferences::GetString(AccountService::kMethodKey);
   if (method.empty() || method == "apple_account" || method == "facebook") {
     firstLoad->ShowLoginButtons(true);
-  } else if (method == "apple") {
+    co_return;
+  }
+  // Without asking the player, but not at once: a server that refuses logins would be asked every frame.
+  if (afterFailure) co_await NetworkManager::RetryPause();
+  if (method == "apple") {
     OnClickAppleLogin();
   } else if (method == "google") {
     OnClickGoogleLogin();
@@ -64,7 +67,7 @@ void GameMain::OnSuccessToLogin() {
 void GameMain::OnFailedToLogin() {
   loginBtnLock = false;
   loginFinished = false;
-  StartRoutine(ShowLoginButton());
+  StartRoutine(ShowLoginButton(true));
 }
 
 void GameMain::OnApplicationPause(bool paused) {

@@ -12,6 +12,7 @@
 #include "progression/events/PeriodicEventManager.h"
 #include "progression/quests/QuestController.h"
 #include "progression/tutorial/TutorialSystem.h"
+#include "server/NetworkManager.h"
 #include "services/AdNetworkManager.h"
 #include "services/AppEventManager.h"
 #include "shop/catalogue/PopupOrder.h"
@@ -32,7 +33,7 @@ Routine GameMain::InitializeGame() {
   if (const auto event = PeriodicEventManager::GetLocalPeriodicEventType())
     firstLoad->InitBaackground(event->eventType);
   SpecDataManager::Instance().Initialize();
-  co_await WaitUntil([] { return SpecDataManager::Initialized; });
+  co_await WaitForServer([] { return SpecDataManager::Initialized; });
   if (Preferences::GetInt("prologue") == 0) co_await PlayPrologue();
   co_await WaitUntil([] { return FirstLoad::step > 0; });
 
@@ -41,7 +42,7 @@ Routine GameMain::InitializeGame() {
     co_return;
   }
   StartRoutine(ShowLoginButton());
-  co_await WaitUntil([this] { return loginFinished; });
+  co_await WaitForServer([this] { return loginFinished; });
   if (!PopupAge::HasAge()) {
     age->Open();
     co_await WaitUntil(PopupAge::HasAge);
@@ -49,7 +50,7 @@ Routine GameMain::InitializeGame() {
 
   BuildTables();
   Player().Initialize();
-  co_await WaitUntil([] { return PlayerDataManager::Initialized; });
+  co_await WaitForServer([] { return PlayerDataManager::Initialized; });
   InitializeManagers();
   initialized = true;
   OnGameInitialized.Raise();
@@ -71,6 +72,12 @@ Routine GameMain::InitializeGame() {
     TutorialSystem::OnTutorialEnd.ConnectOnce(this, [this] { StartGame(); });
   }
   co_await WaitUntil(AdNetworkManager::IsSdkInitialized);
+}
+
+// The step asks again by itself for what fails, and the title counts the time until it is done.
+Routine GameMain::WaitForServer(std::function<bool()> done) {
+  co_await WaitUntil(std::move(done));
+  NetworkManager::OnStartStepDone();
 }
 
 Routine GameMain::PlayPrologue() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,13 +127,16 @@ class GameMain : public engine::MonoSingleton<GameMain> {
   void FixedUpdate() override { worldTimer.Update(1); }
 
   engine::Routine InitializeGame();
+  engine::Routine WaitForServer(std::function<bool()> done);
   engine::Routine PlayPrologue();
   void BuildTables();
   void InitializeManagers();
   void CheckNewDay();
   void StartTutorial();
 
-  engine::Routine ShowLoginButton();
+  // Logs in with the stored method, or offers the buttons. After a failure the stored method waits for start-up's
+  // pause first.
+  engine::Routine ShowLoginButton(bool afterFailure = false);
   bool BeginLogin(std::string method);
   void LogInWithAccount();
   void LogIn(std::string_view accountId);

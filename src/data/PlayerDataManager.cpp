@@ -63,7 +63,7 @@ void PlayerDataManager::OnResponseGetUser(const ResPacketGetUser& reply) {
 }
 
 Routine PlayerDataManager::AskAgainLater() {
-  co_await WaitRealSeconds(NetworkManager::kRetrySeconds);
+  co_await NetworkManager::RetryPause();
   // A token that the server does not accept would be refused for ever.
   NetworkManager::Instance().RenewToken([this] { Initialize(); });
 }

@@ -5,6 +5,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/base/Clock.h"
 #include "engine/net/Http.h"
+#include "engine/scene/Time.h"
 #include "server/Packets.h"
 
 namespace {
@@ -22,6 +23,13 @@ NetworkManager& NetworkManager::Instance() {
   static NetworkManager instance;
   return instance;
 }
+
+engine::Wait NetworkManager::RetryPause() {
+  if (!failingSince) failingSince = engine::Time::Now();
+  return engine::WaitRealSeconds(kRetrySeconds);
+}
+
+double NetworkManager::StartFailingSeconds() { return failingSince ? engine::Time::Now() - *failingSince : 0; }
 
 void NetworkManager::Send(std::string_view path, std::string body, std::function<void(int, std::string_view)> done) {
   if (stopNetwork) return;

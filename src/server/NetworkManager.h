@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/Routine.h"
 #include "engine/storage/Json.h"
 
 // Gets the reply record, or none after any kind of failure. It runs later, on the frame loop, and may be left empty.
@@ -17,6 +18,14 @@ class NetworkManager {
  public:
   // How long start-up waits before it asks again for something that got no reply.
   static constexpr float kRetrySeconds = 2;
+
+  // Start-up's pause before it asks again. While one follows another with no step of start-up done in between, the
+  // time adds up, so that the title can tell the player when the server has failed the start for a while.
+  static engine::Wait RetryPause();
+  // A step of start-up has what it asked the server for.
+  static void OnStartStepDone() { failingSince.reset(); }
+  // Since the first retry after the last step that was done; 0 when nothing has been retried since.
+  static double StartFailingSeconds();
 
   static NetworkManager& Instance();
 
@@ -50,4 +59,5 @@ class NetworkManager {
 
   bool stopNetwork = false;
   std::string accountId;
+  static inline std::optional<double> failingSince;
 };

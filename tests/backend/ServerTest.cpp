@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "backend/Operator.h"
+#include "data/SmallSpec.h"
 #include "engine/net/Http.h"
 #include "support/LoopbackSocket.h"
 #include "support/ServerProcess.h"
@@ -262,13 +263,35 @@ TEST_F(GameServer, ServesWhatTheOperatorsCommandsAdd) {
 
   EXPECT_EQ(Ask("spec/getSpecVersion")["spec_version"][0]["version"], 0);
   EXPECT_EQ(Ask("spec/getSpec")["http"], 404);
-  std::ofstream(folder / "good.json") << R"({"spec_tool": [{"id": 1}]})";
+  std::ofstream(folder / "good.json") << engine::ToJson(SmallSpec());
   std::ofstream(folder / "bad.json") << R"({"spec_tool": )";
   EXPECT_TRUE(run({"balance", "--version", "51", folder / "good.json"}));
   EXPECT_FALSE(run({"balance", "--version", "51", folder / "good.json"}));
   EXPECT_FALSE(run({"balance", "--version", "52", folder / "bad.json"}));
   EXPECT_EQ(Ask("spec/getSpecVersion")["spec_version"][0]["version"], 51);
   EXPECT_EQ(Ask("spec/getSpec")["data"]["spec_tool"][0]["id"], 1);
+}
+
+TEST_F(GameServer, RefusesToPublishBalanceDataThatTheGameWouldRefuse) {
+  const auto refusal = [&](const GameSpec& spec, int version) {
+    std::ofstream(folder / "balance.json") << engine::ToJson(spec);
+    return ServerProcess::Refusal(
+        {"balance", "--db", database, "--version", std::to_string(version), folder / "balance.json"});
+  };
+  const std::pair<std::function<void(GameSpec&)>, std::string> faults[] = {
+      {[](GameSpec& spec) { spec.spec_option.push_back(spec.spec_option[0]); },
+       "the option FIRST_USER_HEART is listed twice"},
+      {[](GameSpec& spec) { spec.spec_skin.clear(); }, "the table spec_skin is missing or empty"},
+      {[](GameSpec& spec) { spec.spec_decoration[1].id = 14; }, "decoration 8 has the level slot 14, outside 0 to 13"},
+  };
+  ASSERT_EQ(refusal(SmallSpec(), 52), "");
+  for (const auto& [fault, reason] : faults) {
+    GameSpec spec = SmallSpec();
+    fault(spec);
+    EXPECT_EQ(refusal(spec, 53), "tibblefold-server: games would refuse this balance data: " + reason + "\n");
+  }
+  EXPECT_EQ(Ask("spec/getSpecVersion")["spec_version"][0]["version"], 52);
+  EXPECT_EQ(Ask("spec/getSpec")["data"]["spec_option"].size(), SmallSpec().spec_option.size());
 }
 
 }  // namespace

@@ -91,13 +91,42 @@ TEST_F(SpecData, AFailureStoresNothingAndIsTriedAgainAfterAPause) {
   List({});
   EXPECT_FALSE(loadsAfterPause());
   List({{"a", 60}});
-  for (const char* download : {"", R"({"data": {"spec_tool": 3}})"}) {
+  for (const char* download : {"", "<html>Sign in to the wifi</html>"}) {
     server.Answer(kGetSpec, download);
     EXPECT_FALSE(loadsAfterPause());
   }
   EXPECT_TRUE(Preferences::All().empty());
   server.Answer(kGetSpec, ToJson(ResPacketGetSpec{{}, SmallSpec()}));
   EXPECT_TRUE(loadsAfterPause());
+}
+
+TEST_F(SpecData, ARefusedDownloadLeavesTheCopyFromBeforeInUseAndIsNotAskedForAgain) {
+  GameSpec refused = SmallSpec();
+  refused.spec_tool[0].income = 999;
+  refused.spec_option.push_back(refused.spec_option[0]);
+  const auto startRefusing = [&](int version) {
+    List({{"a", version}});
+    server.Answer(kGetSpec, ToJson(ResPacketGetSpec{{}, refused}));
+    const auto stored = [] {
+      return std::pair{Preferences::GetString("spec_local"), Preferences::GetString("spec_version")};
+    };
+    const auto before = stored();
+    const size_t downloads = server.Requests(kGetSpec).size();
+    StartDownloads();
+    Loop::Run(3 * NetworkManager::kRetrySeconds);
+    Http::WaitUntilIdle();
+    EXPECT_EQ(server.Requests(kGetSpec).size(), downloads + 1);
+    EXPECT_TRUE(SpecDataManager::Initialized);
+    EXPECT_EQ(stored(), before);
+  };
+
+  startRefusing(60);
+  EXPECT_FALSE(UsesDownload()) << "the built-in copy, as nothing is cached";
+  server.Answer(kGetSpec, ToJson(ResPacketGetSpec{{}, SmallSpec()}));
+  EXPECT_TRUE(StartDownloads());
+  startRefusing(61);
+  EXPECT_TRUE(UsesDownload()) << "the cached copy";
+  EXPECT_EQ(SpecDataManager::GetToolSpec(1)->income, 5);
 }
 
 TEST(SpecTables, AFaultyCopyIsRefusedWhole) {

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "backend/Operator.h"
 #include "core/GameMain.h"
 #include "data/StoredRecord.h"
 #include "data/spec/SpecDataManager.h"
@@ -175,6 +176,38 @@ TEST_F(OnlineScenario, NewerBalanceDataIsDownloadedOnceAndUsed) {
   publish();
   StartAgain();
   EXPECT_EQ(OptionInt("SOCIAL_SHARE_REWARD"), 321);
+}
+
+TEST_F(OnlineScenario, BalanceDataThatTheGameRefusesLeavesTheCopyFromBeforeInUse) {
+  GameSpec spec = StoredRecord::Read<GameSpec>(Assets::Read("local_spec")).value();
+  auto& reward = std::ranges::find(spec.spec_option, "SOCIAL_SHARE_REWARD", &OptionSpecData::option_key)->option_value;
+  const int builtIn = static_cast<int>(reward);
+  // Published before the operator's tool checked balance data: an option is listed twice.
+  const auto publishRefused = [&](int version) {
+    GameSpec refused = spec;
+    refused.spec_option.push_back(refused.spec_option.front());
+    backend::Operator::PublishBalance(folder.path() / "server.db", version, ToJson(refused));
+  };
+  reward = 321;
+
+  publishRefused(GameConfiguration::LocalSpecVersion + 1);
+  Earlier([&] {
+    StartPlaying(SavedGame::Rich);
+    EXPECT_EQ(OptionInt("SOCIAL_SHARE_REWARD"), builtIn);
+  });
+  std::ofstream(folder.path() / "balance.json") << ToJson(spec);
+  Operate({"balance", "--version", std::to_string(GameConfiguration::LocalSpecVersion + 2),
+           folder.path() / "balance.json"});
+  Earlier([&] {
+    StartAgain();
+    EXPECT_EQ(OptionInt("SOCIAL_SHARE_REWARD"), 321);
+    Player().AddCurrency(CurrencyType::Jewel, 3);
+  });
+  reward = 654;
+  publishRefused(GameConfiguration::LocalSpecVersion + 3);
+  StartAgain();
+  EXPECT_EQ(OptionInt("SOCIAL_SHARE_REWARD"), 321);
+  EXPECT_EQ(Player().Jewel(), 50'003);
 }
 
 TEST_F(OnlineScenario, AStoppedServerEndsInTheErrorWindowWithTheSaveIntact) {

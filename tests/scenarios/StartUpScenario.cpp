@@ -11,6 +11,10 @@
 
 namespace {
 
+constexpr const char* kBuiltInVersion = R"({"spec_version":[{"spec_key":"all","version":1}]})";
+constexpr const char* kLogin = R"({"token":"t","uid":5,"timeStamp":1782907200000})";
+constexpr const char* kSignInPage = "<!DOCTYPE html><html><body><h1>Welcome to the Grand Hotel</h1></body></html>";
+
 class StartUpScenario : public Scenario {
  protected:
   std::filesystem::path Database() const { return serverFolder.path() / "server.db"; }
@@ -106,12 +110,16 @@ TEST_F(StartUpScenario, AMethodWithoutASignInOffersTheButtons) {
 
 TEST_F(StartUpScenario, AFailedLoginWithAStoredMethodIsTriedAgain) {
   ScriptedServer scripted;
-  scripted.Answer("spec/getSpecVersion", R"({"spec_version":[{"spec_key":"all","version":1}]})");
+  scripted.Answer("spec/getSpecVersion", kBuiltInVersion);
   options.game.server = GameConfiguration::GlobalSetting::URL;
   options.prepare = [] { SavedGame::Install(); };
   Start();
   Until([&] { return scripted.Requests("login").size() >= 3; });
-  scripted.Answer("login", R"({"token":"t","uid":5,"timeStamp":1782907200000})");
+  // At the pace of the rest of the start.
+  const size_t tries = scripted.Requests("login").size();
+  Wait(10);
+  EXPECT_THAT(scripted.Requests("login").size() - tries, testing::AllOf(testing::Ge(4), testing::Le(6)));
+  scripted.Answer("login", kLogin);
   Until([] { return PlayerDataManager::UID == 5; });
 }
 
@@ -125,6 +133,80 @@ TEST_F(StartUpScenario, ARequiredUpdateStopsBeforeTheLogin) {
   Tap("popupForceUpdate/buttonQuit");
   EXPECT_TRUE(Loop::Quitting());
 }
+
+TEST_F(StartUpScenario, AServerLostAtTheAgeGateIsToldOverItUntilItIsBack) {
+  UseSeparateServer();
+  options.prepare = [] {
+    Preferences::SetInt("prologue", 1);
+    Preferences::SetString("last_login_method", "guest");
+  };
+  Start();
+  Until("inputYear");
+  for (bool back : {true, false}) {
+    const int port = server->Port();
+    server.reset();
+    Until("popupNetworkLost");
+    Wait(0.2);
+    EXPECT_FALSE(CanTap("PopupAge/buttonConfirm") || CanTap("inputYear"));
+    if (back) {
+      server.emplace(Database(), port);
+      UntilGone("popupNetworkLost");
+      EXPECT_TRUE(CanTap("PopupAge/buttonConfirm"));
+    }
+  }
+  Tap("popupNetworkLost/buttonQuit");
+  EXPECT_TRUE(Loop::Quitting());
+  EXPECT_EQ(Preferences::GetInt("age"), 0);
+}
+
+// A server that answers, but not as the game server: the sign-in page of a hotel's wifi, or one that fails every
+// request in some way. The start goes on trying, and tells the player after a while.
+struct WrongServer {
+  const char* name;
+  std::string_view failedStep;
+  const char* body;
+  int status;
+};
+
+void PrintTo(const WrongServer& wrong, std::ostream* out) { *out << wrong.name; }
+
+class WrongServerScenario : public StartUpScenario, public testing::WithParamInterface<WrongServer> {
+ protected:
+  // As far as the start needs it.
+  void AnswerProperly() {
+    scripted.Answer("spec/getSpecVersion", kBuiltInVersion);
+    scripted.Answer("login", kLogin);
+    scripted.Answer("data/getUserData", "{}");
+  }
+
+  ScriptedServer scripted;
+};
+
+TEST_P(WrongServerScenario, IsToldAfterAWhileAndTheStartGoesOnOnceItAnswers) {
+  const WrongServer& wrong = GetParam();
+  AnswerProperly();
+  scripted.Answer(std::string(wrong.failedStep), wrong.body, wrong.status);
+  options.game.server = GameConfiguration::GlobalSetting::URL;
+  options.prepare = [] { SavedGame::Install(); };
+  Start();
+  Wait(20);
+  EXPECT_FALSE(Shown("popupNetworkLost"));
+  Until("popupNetworkLost", 10);
+  EXPECT_EQ(TextOf("popupNetworkLost/heading"), "No connection");
+
+  AnswerProperly();
+  UntilGone("popupNetworkLost");
+  driver().UntilPlaying();
+  EXPECT_EQ(PlayerDataManager::UID, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WrongServerScenario,
+                         testing::Values(WrongServer{"SignInPage", "spec/getSpecVersion", kSignInPage, 200},
+                                         WrongServer{"EmptyAnswers", "spec/getSpecVersion", "", 200},
+                                         WrongServer{"ServerErrors", "spec/getSpecVersion", "{}", 500},
+                                         WrongServer{"RefusedLogins", "login", "", 401},
+                                         WrongServer{"LostSaves", "data/getUserData", kSignInPage, 200}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpScenario, AServerThatNeverAnswersShowsAWordedPanel) {
   UseSeparateServer();

@@ -13,10 +13,11 @@
 // A separate tibblefold-server on a free loopback port. It is ended the hard way, as by kill -9.
 class ServerProcess {
  public:
-  explicit ServerProcess(const std::filesystem::path& database) {
+  // On a free port, or on one that an earlier server left.
+  explicit ServerProcess(const std::filesystem::path& database, int port = 0) {
     int output[2];
     if (pipe(output) != 0) throw std::runtime_error("cannot make a pipe");
-    process_ = Spawn({"serve", "--db", database, "--port", "0"}, output[1]);
+    process_ = Spawn({"serve", "--db", database, "--port", std::to_string(port)}, output[1]);
     close(output[1]);
     std::string line;
     for (char c = 0; read(output[0], &c, 1) == 1 && c != '\n';) line += c;
@@ -32,6 +33,7 @@ class ServerProcess {
   }
 
   const std::string& BaseUrl() const { return baseUrl_; }
+  int Port() const { return std::stoi(baseUrl_.substr(baseUrl_.rfind(':') + 1)); }
 
   // Runs an operator's command and tells whether it was carried out.
   static bool Command(std::vector<std::string> arguments) {
@@ -40,8 +42,22 @@ class ServerProcess {
     return status == 0;
   }
 
+  // Runs an operator's command and returns what it said was wrong; empty when it was carried out.
+  static std::string Refusal(std::vector<std::string> arguments) {
+    int errors[2];
+    if (pipe(errors) != 0) throw std::runtime_error("cannot make a pipe");
+    const pid_t process = Spawn(std::move(arguments), STDOUT_FILENO, errors[1]);
+    close(errors[1]);
+    std::string said;
+    for (char c = 0; read(errors[0], &c, 1) == 1;) said += c;
+    close(errors[0]);
+    int status = -1;
+    waitpid(process, &status, 0);
+    return status == 0 ? std::string() : said;
+  }
+
  private:
-  static pid_t Spawn(std::vector<std::string> arguments, int output) {
+  static pid_t Spawn(std::vector<std::string> arguments, int output, int errors = STDERR_FILENO) {
     arguments.insert(arguments.begin(), SERVER_PROGRAM);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -49,6 +65,7 @@ class ServerProcess {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors, STDERR_FILENO);
     pid_t process = 0;
     const int error = posix_spawn(&process, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

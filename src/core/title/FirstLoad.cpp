@@ -2,6 +2,7 @@
 
 #include "core/GameMain.h"
 #include "data/spec/SpecDataManager.h"
+#include "server/NetworkManager.h"
 #include "ui/kit/Kit.h"
 
 namespace {
@@ -21,7 +22,16 @@ std::string PanelText(std::string_view key) {
   return SpecDataManager::Initialized ? ToLocalizedString(key) : SpecDataManager::BuiltInText(key);
 }
 
-// The Director with bad news, and the one button that is left.
+// The start asks again at its own pace for what the server fails; the player hears of it when that has gone on for
+// this long.
+constexpr double kFailingSecondsToTell = 25;
+
+bool ServerLost() {
+  return IRVManager::Instance().CurrentNetStatus() == IRVManager::Status::Error ||
+         NetworkManager::StartFailingSeconds() >= kFailingSecondsToTell;
+}
+
+// The Director with bad news, and the one button that is left. It lies over the age gate too.
 Node& ShowQuitPanel(Component& owner, std::string name, Sprite sign, std::string_view headingKey,
                     std::string_view textKey) {
   const View frame =
@@ -35,7 +45,7 @@ Node& ShowQuitPanel(Component& owner, std::string name, Sprite sign, std::string
                   .OnClick(&owner, Loop::Quit),
           });
   tween::PopIn(frame.node(), 0.1f);
-  return kit::Dim().Named(std::move(name)).With({frame}).Into(owner.node()).node();
+  return kit::CanvasIn(owner.node(), std::move(name), theme::order::kTitlePanels).With({kit::Dim(), frame}).node();
 }
 
 }  // namespace
@@ -87,8 +97,8 @@ View FirstLoad::LoginButtons() {
 
 void FirstLoad::Start() {
   GameMain::Instance().onForceUpdate.Connect(this, &FirstLoad::OnForceUpdate);
-  IRVManager::Instance().verifier.OnStatusChanged.Connect(this, &FirstLoad::NetStatusChanged);
   StartRoutine(TitleSequence());
+  StartRoutine(WatchServer());
 }
 
 void FirstLoad::InitBaackground(PeriodicEvent::EventType type) {
@@ -131,10 +141,15 @@ void FirstLoad::ShowLoginButtons(bool show) {
   if (show) tween::PopIn(*loginButtons);
 }
 
-void FirstLoad::NetStatusChanged(IRVManager::Status status) {
-  if (status != IRVManager::Status::Error || popupNetworkLost || !ActiveAndEnabled()) return;
-  popupNetworkLost =
-      &ShowQuitPanel(*this, "popupNetworkLost", "icon_wifi_off", "title_lost_heading", "title_lost_content");
+// The start goes on trying behind the panel, and goes on by itself once the server answers as it should.
+Routine FirstLoad::WatchServer() {
+  for (;;) {
+    co_await WaitUntil(ServerLost);
+    popupNetworkLost =
+        &ShowQuitPanel(*this, "popupNetworkLost", "icon_wifi_off", "title_lost_heading", "title_lost_content");
+    co_await WaitUntil(std::not_fn(ServerLost));
+    std::exchange(popupNetworkLost, nullptr)->Destroy();
+  }
 }
 
 void FirstLoad::OnForceUpdate() {

@@ -6,7 +6,7 @@
 
 // The title screen, which lies over everything until the game starts. It plays the prologue on a first run, slides
 // in once the server can be reached, fills the loading bar and offers the ways to log in. Its two panels, for a lost
-// server and for a version that is too old, can only quit.
+// server and for a version that is too old, can only quit. The first goes again when the server is back.
 class FirstLoad final : public Component {
  public:
   static constexpr float kBarSeconds = 1;
@@ -30,7 +30,7 @@ class FirstLoad final : public Component {
   Routine TitleSequence();
   Tween FillBar();
 
-  void NetStatusChanged(IRVManager::Status status);
+  Routine WatchServer();
   void OnForceUpdate();
 
   // FirstLoad.Prologue.cpp

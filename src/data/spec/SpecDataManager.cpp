@@ -4,6 +4,7 @@
 #include "core/Prelude.h"
 #include "core/util/FindBy.h"
 #include "data/StoredRecord.h"
+#include "data/spec/SpecCheck.h"
 #include "engine/base/Assets.h"
 #include "engine/storage/Preferences.h"
 #include "server/NetRequests.h"
@@ -69,19 +70,29 @@ void SpecDataManager::OnResponseGetSpecVersion(const ResPacketGetSpecVersion& ve
 
 void SpecDataManager::Download(const ResPacketGetSpecVersion& versions) {
   NetRequsetGetSpec::Post([this, versions](const auto& reply) {
-    if (reply) OnResponseGetSpec(*reply, versions);
-    if (!Initialized) StartRoutine(AskAgainLater());
+    if (!reply) {
+      StartRoutine(AskAgainLater());
+    } else if (!OnResponseGetSpec(*reply, versions)) {
+      UseEarlierCopy();
+    }
   });
 }
 
-void SpecDataManager::OnResponseGetSpec(const ResPacketGetSpec& reply, const ResPacketGetSpecVersion& versions) {
-  if (!LoadSpecData(reply.data)) return;
+bool SpecDataManager::OnResponseGetSpec(const ResPacketGetSpec& reply, const ResPacketGetSpecVersion& versions) {
+  if (!LoadSpecData(reply.data)) return false;
   Preferences::SetString(kCacheKey, StoredRecord::Write(gameSpec));
   Preferences::SetString(kVersionKey, ToJson(versions));
+  return true;
+}
+
+// Asking again for a copy that the game refuses would only bring it again. The versions stay as they were, so the next
+// run asks once more, by when the server may offer another.
+void SpecDataManager::UseEarlierCopy() {
+  if (!LoadStored(Preferences::GetString(kCacheKey)) && !LoadBuiltIn()) StartRoutine(AskAgainLater());
 }
 
 Routine SpecDataManager::AskAgainLater() {
-  co_await WaitRealSeconds(NetworkManager::kRetrySeconds);
+  co_await NetworkManager::RetryPause();
   CheckSpecVersions();
 }
 
@@ -94,30 +105,20 @@ std::string SpecDataManager::BuiltInText(std::string_view key) {
 }
 
 bool SpecDataManager::LoadSpecData(GameSpec data) {
-  if (data.spec_decoration.empty() || data.spec_tool.empty() || data.spec_localizing.empty() ||
-      data.spec_option.empty() || data.spec_skin.empty()) {
-    return false;
-  }
+  if (SpecCheck::Problem(data)) return false;
 
   decltype(decorationSpecDictionary) decorations;
-  for (const auto& row : data.spec_decoration) {
-    if (row.id < 0 || row.id >= DecorationSpecData::SERIES) return false;
-    decorations[row.type][row.id] = &row;
-  }
+  for (const auto& row : data.spec_decoration) decorations[row.type][row.id] = &row;
   decltype(toolSpecDictionary) tools;
   for (const auto& row : data.spec_tool) tools.emplace(row.id, &row);
   decltype(localizedTextDictionary) texts;
   for (const auto& row : data.spec_localizing) {
-    if (!row.key.empty() && !texts.emplace(row.key, &row).second) return false;
+    if (!row.key.empty()) texts.emplace(row.key, &row);
   }
   decltype(Options) options;
-  for (const auto& row : data.spec_option) {
-    if (!options.emplace(row.option_key, row.option_value).second) return false;
-  }
+  for (const auto& row : data.spec_option) options.emplace(row.option_key, row.option_value);
   decltype(skinSpecDic) skins;
-  for (const auto& row : data.spec_skin) {
-    if (!skins.emplace(row.Key(), &row).second) return false;
-  }
+  for (const auto& row : data.spec_skin) skins.emplace(row.Key(), &row);
 
   // Moving a vector leaves its rows where they are.
   gameSpec = std::move(data);

@@ -23,9 +23,10 @@ class SpecDataManager : public engine::MonoSingleton<SpecDataManager> {
   // The rows of one decoration type by level slot; null where there is no such level.
   using DecorationLevels = std::array<const DecorationSpecData*, DecorationSpecData::SERIES>;
 
-  // Starts the load, which goes on asking the server until it has succeeded and Initialized is set.
+  // Starts the load, which goes on asking the server until it has an answer and Initialized is set. A download that
+  // the game refuses leaves the cached copy in use, or else the built-in one.
   void Initialize();
-  // Puts a copy in use. False, with nothing changed, when it lacks a table, repeats a key or has a bad level slot.
+  // Puts a copy in use. False, with nothing changed, when SpecCheck finds a problem in it.
   static bool LoadSpecData(GameSpec data);
   static bool LoadBuiltIn();
   // A text of the built-in copy, for what has to be said although no copy is in use yet.
@@ -63,7 +64,9 @@ class SpecDataManager : public engine::MonoSingleton<SpecDataManager> {
   void CheckSpecVersions();
   void OnResponseGetSpecVersion(const ResPacketGetSpecVersion& versions);
   void Download(const ResPacketGetSpecVersion& versions);
-  void OnResponseGetSpec(const ResPacketGetSpec& reply, const ResPacketGetSpecVersion& versions);
+  // False when the game refuses the download.
+  bool OnResponseGetSpec(const ResPacketGetSpec& reply, const ResPacketGetSpecVersion& versions);
+  void UseEarlierCopy();
   engine::Routine AskAgainLater();
 
   static inline GameSpec gameSpec;

@@ -54,6 +54,8 @@ inline constexpr int kTutorialTarget = 999;
 inline constexpr int kTutorialPointer = 1000;
 inline constexpr int kTitleScreen = 1100;
 inline constexpr int kAgeGate = 1150;
+// The title's panels for a lost server and a required update, over all else that the title shows.
+inline constexpr int kTitlePanels = 1160;
 inline constexpr int kSystem = 1200;
 inline constexpr int kAlert = 1300;
 inline constexpr int kSplash = 1400;
