@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "support/FileSizeLimit.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -16,15 +17,6 @@ using namespace engine::Preferences;
 class PreferenceStore : public testing::Test {
  protected:
   ~PreferenceStore() override { Close(); }
-
-  // No file can grow beyond this, as on a full disk.
-  static void LimitFiles(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = std::min(bytes, limit.rlim_max);
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
 
   // Plays frames that each write their number three times over, and reports once one of them is on the disk.
   [[noreturn]] void WriteFramesUntilKilled(int report) const {
@@ -107,7 +99,7 @@ TEST_F(PreferenceStore, LosesNothingToAFullDiskAndTellsOnce) {
   SetString("save", "old");
   Close();
 
-  LimitFiles(0);
+  LimitFileSize(0);
   Open(file);
   for (int frame = 0; frame < 3; ++frame) {
     SetString("save", "lost " + std::to_string(frame));
@@ -117,7 +109,7 @@ TEST_F(PreferenceStore, LosesNothingToAFullDiskAndTellsOnce) {
   const std::string kept = GetString("save");
   SetString("save", "refused at first");
   Flush();
-  LimitFiles(RLIM_INFINITY);
+  LimitFileSize(RLIM_INFINITY);
   SetInt("later", 1);
 
   Open(file);

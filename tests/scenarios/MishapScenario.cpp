@@ -6,6 +6,7 @@
 #include "backend/Store.h"
 #include "core/GameConfiguration.h"
 #include "core/GameMain.h"
+#include "support/FileSizeLimit.h"
 #include "support/Scenario.h"
 #include "ui/hud/GameUIManager.h"
 
@@ -15,15 +16,6 @@ namespace {
 // still reach the game, or say why not, and lose nothing that was stored.
 class MishapScenario : public Scenario {
  protected:
-  // No file of this process can grow beyond this, as on a full disk.
-  static void LimitFiles(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = std::min(bytes, limit.rlim_max);
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-
   // A run that plays, and leaves 777 jewels in both copies of the save.
   void PlayEarlierWithJewels() {
     Earlier([&] {
@@ -56,7 +48,7 @@ class MishapScenario : public Scenario {
 TEST_F(MishapScenario, AFullDiskLetsAKnownPlayerInAndSaysSoOnceAndLosesNothing) {
   PlayEarlierWithJewels();
   Earlier([&] {
-    LimitFiles(0);
+    LimitFileSize(0);
     StartAgain(60);
     EXPECT_EQ(Player().Jewel(), 777);
     Player().playerData.jewel = 900;
