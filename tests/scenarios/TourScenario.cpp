@@ -1,5 +1,6 @@
 #include "tour/Tour.h"
 
+#include "data/spec/SpecDataManager.h"
 #include "engine/platform/Device.h"
 #include "support/Scenario.h"
 #include "tour/Proofreader.h"
@@ -25,6 +26,17 @@ TEST_F(TourScenario, EveryWindowHasAStop) {
   }
 }
 
+TEST_F(TourScenario, EveryTutorialPageHasAStop) {
+  std::set<std::string> stops;
+  for (const Leg& leg : TourLegs()) {
+    for (const Stop& stop : leg.stops) stops.insert(stop.name);
+  }
+  StartPlaying();
+  for (const TutorialSpecData& page : SpecDataManager::GetTutorialSpecDatas()) {
+    EXPECT_TRUE(stops.contains(TutorialStopName(page.step, page.ui_key))) << page.step << " " << page.ui_key;
+  }
+}
+
 TEST_F(TourScenario, TheProofreaderFindsEachKindOfFault) {
   StartPlaying();
   const auto line = [](const char* text) { return kit::Words(text, theme::OneLine(theme::kBody)); };
@@ -39,6 +51,7 @@ TEST_F(TourScenario, TheProofreaderFindsEachKindOfFault) {
       {kit::Frame({}, {.height = 200}).With({line("Below").At(anchor::kBottom, {0, -60})}), "leaves its window"},
       {kit::Pressable(View().Size(40, 80)), "thumb"},
       {kit::Frame({}).Stack({line("One"), line("Two")}), "overlaps"},
+      {kit::Frame({}).Column({line("Carpenter's bench"), kit::Tag({line("2,400")})}).Spacing(0), "closer than 6"},
   };
   for (const auto& [view, fault] : cases) view.Into(Hud().UICanvas->node());
   Wait(0.1);

@@ -2,6 +2,10 @@
 
 #include "data/spec/SpecDataManager.h"
 #include "drive/Sight.h"
+#include "progression/tutorial/TutorialButton.h"
+#include "progression/tutorial/TutorialView.h"
+#include "ui/kit/Kit.h"
+#include "ui/popup/Popup.h"
 
 namespace {
 
@@ -10,8 +14,6 @@ constexpr float kTolerance = 3;
 constexpr float kCountersHeight = 80;
 // The shorter side of the smallest button.
 constexpr float kThumb = 56;
-// Of a line's height, the air above the letters and as much below.
-constexpr float kLineAir = 0.2f;
 
 struct Label {
   Text* text;
@@ -23,20 +25,12 @@ struct Label {
   Node* plate;
 };
 
-Rect InkOf(Text& text) {
-  const Rect box = text.node().LocalRect();
-  const Vec2 size = text.ContentSize();
-  const float left = box.min.x + (box.Size().x - size.x) * static_cast<float>(text.style().align) / 2;
-  const float reach = size.y / 2 - text.Fitting().fontSize * kLineAir;
-  return text.node().WorldTransform().Bounds({{left, box.Center().y - reach}, {left + size.x, box.Center().y + reach}});
-}
-
 void Gather(Node& node, Label around, std::vector<Label>& labels) {
   // Effects fly where they like.
   if (!node.ActiveSelf() || node.alpha <= 0 || node.name == "FXRoot") return;
   // An invisible label holds the room for a text that is still being typed.
   if (Text* text = node.Get<Text>(); text && text->Enabled() && !text->text().empty()) {
-    labels.push_back({text, InkOf(*text), around.frame, around.list, around.plate});
+    labels.push_back({text, text->InkRect(), around.frame, around.list, around.plate});
   }
   if (!node.visible) return;
   if (node.name == "popupRect") around.frame = &node;
@@ -70,7 +64,37 @@ std::string FaultOfText(Text& text) {
   return fmt::format("is set too small ({} for {}) in {:.0f} x {:.0f}", fit.fontSize, text.style().size, box.x, box.y);
 }
 
-std::string FaultOfPlace(const Label& label, std::span<const Label> earlier) {
+// The clear room between two boxes, 0 where they meet.
+float Gap(const Rect& a, const Rect& b) {
+  const float across = std::max(a.min.x - b.max.x, b.min.x - a.max.x);
+  const float along = std::max(a.min.y - b.max.y, b.min.y - a.max.y);
+  return std::max({across, along, 0.f});
+}
+
+// A label alone on a pill, tag or face of its own, within the surroundings of another, is seen from there as the whole
+// pill.
+Rect OutlineSeenFrom(const Label& seen, const Label& from, std::span<const Label> labels) {
+  if (!seen.plate || seen.plate == from.plate || !from.plate) return seen.ink;
+  if (std::ranges::count(labels, seen.plate, &Label::plate) > 1) return seen.ink;
+  const Rect plate = seen.plate->WorldRect();
+  const bool within =
+      from.plate->WorldRect().Grown(kTolerance).Union(plate) == from.plate->WorldRect().Grown(kTolerance) &&
+      !plate.Contains(from.ink.Center());
+  return within ? plate : seen.ink;
+}
+
+// What the label is closer to than the kit ever sets two things.
+const Label* Crowding(const Label& label, std::span<const Label> labels) {
+  for (const Label& other : labels) {
+    if (&other == &label || other.frame != label.frame || other.list != label.list || other.ink.Empty()) continue;
+    const Rect outline = OutlineSeenFrom(other, label, labels);
+    if (outline == other.ink && (other.plate != label.plate || &other > &label)) continue;
+    if (Gap(label.ink, outline) < kit::kTightGap) return &other;
+  }
+  return nullptr;
+}
+
+std::string FaultOfPlace(const Label& label, std::span<const Label> earlier, std::span<const Label> all) {
   const Node& node = label.text->node();
   if (!node.OnCanvas() || label.ink.Empty()) return {};
   if (label.plate) {
@@ -91,7 +115,9 @@ std::string FaultOfPlace(const Label& label, std::span<const Label> earlier) {
     return other.frame == label.frame && other.list == label.list && other.plate == label.plate &&
            other.ink.Overlaps(label.ink.Grown(-1));
   });
-  return collides ? "overlaps another label" : "";
+  if (collides) return "overlaps another label";
+  const Label* crowding = Crowding(label, all);
+  return crowding ? fmt::format("comes closer than {} to {:?}", kit::kTightGap, crowding->text->text()) : "";
 }
 
 // How much of the text the pattern's own words account for; 0 unless they all occur in it, in order.
@@ -131,7 +157,7 @@ std::vector<std::string> Proofreader::Read(Node& root, std::string_view stop) {
   for (size_t index = 0; index < labels.size(); ++index) {
     Text& text = *labels[index].text;
     std::string fault = FaultOfText(text);
-    if (fault.empty()) fault = FaultOfPlace(labels[index], std::span(labels).first(index));
+    if (fault.empty()) fault = FaultOfPlace(labels[index], std::span(labels).first(index), labels);
     if (fault.empty() || !told_.insert(fault + text.text()).second) continue;
     faults.push_back(
         fmt::format("{}: {}: {} {:?} ({})", stop, fault, KeysOf(text.text()), text.text(), Sight::NameOf(text.node())));
@@ -143,5 +169,72 @@ std::vector<std::string> Proofreader::Read(Node& root, std::string_view stop) {
     if (std::min(size.x, size.y) >= kThumb || !told_.insert(name).second) continue;
     faults.push_back(fmt::format("{}: is too small for a thumb at {:.0f} x {:.0f} ({})", stop, size.x, size.y, name));
   }
+  return faults;
+}
+
+namespace {
+
+bool IsWhole(const Node& node) { return node.name == "popupRect" || node.Get<Canvas>() || node.Get<Popup>(); }
+
+void AddShownTexts(Node& node, std::vector<Text*>& texts) {
+  for (Text* text : node.GetAll<Text>()) {
+    if (text->ActiveAndEnabled() && !text->text().empty()) texts.push_back(text);
+  }
+}
+
+// What a page may not cover: the labels of the target and of what holds it, such as its group's heading, short of the
+// whole window; of a target that the window holds itself, the lines just above and below it.
+std::vector<Text*> SaidOfTarget(Node& target) {
+  std::vector<Text*> said;
+  Node* around = &target;
+  for (int steps = 0; steps < 2 && around->parent() && !IsWhole(*around->parent()); ++steps) around = around->parent();
+  AddShownTexts(*around, said);
+  if (around != &target || !target.parent()) return said;
+  const auto& siblings = target.parent()->children();
+  const auto at = std::ranges::find(siblings, &target, &std::unique_ptr<Node>::get);
+  const auto shown = [](const std::unique_ptr<Node>& node) { return node->ActiveSelf() && !node->Anchored(); };
+  if (const auto before = std::find_if(std::make_reverse_iterator(at), siblings.rend(), shown);
+      before != siblings.rend())
+    AddShownTexts(**before, said);
+  if (const auto after = std::find_if(std::next(at), siblings.end(), shown); after != siblings.end())
+    AddShownTexts(**after, said);
+  return said;
+}
+
+}  // namespace
+
+std::vector<std::string> Proofreader::ReadTutorial(std::string_view stop) {
+  const std::vector<TutorialView*> views = Scene::Root().GetAll<TutorialView>();
+  Node* message = views.empty() ? nullptr : views.front()->node().Find("msgRect");
+  Node* finger = views.empty() ? nullptr : views.front()->node().Find("fingerCorrect");
+  if (!message || !finger || !finger->ActiveInHierarchy() || !views.front()->node().visible) return {};
+  const TutorialView& view = *views.front();
+  std::vector<std::string> faults;
+  const Rect box = message->WorldRect();
+  const Rect target = view.TargetRect();
+  if (message->ActiveInHierarchy() && box.Overlaps(target.Grown(-1)))
+    faults.push_back("the message lies on its target");
+  if (TutorialButton* button = view.Target(); button && !button->isWorldObject()) {
+    const Node& glove = *finger->Find("finger")->children().front();
+    const Vec2 tip = finger->WorldPosition();
+    // Points that the glove covers: the middle of its picture, and from the fingertip along the finger to the palm.
+    std::vector<Vec2> covered{glove.WorldRect().Center()};
+    for (const float along : {0.f, 0.1f, 0.17f, 0.33f, 0.55f}) {
+      const Rect local = glove.LocalRect();
+      covered.push_back(glove.WorldTransform() *
+                        (local.min + local.Size() * Vec2{0.15f + 0.53f * along, 0.9f - 0.85f * along}));
+    }
+    if (!target.Grown(kTolerance).Contains(tip)) faults.push_back("the finger points beside its target");
+    for (Text* text : SaidOfTarget(button->node())) {
+      const Rect ink = text->InkRect();
+      if (message->ActiveInHierarchy() && box.Overlaps(ink)) faults.push_back("the message hides " + text->text());
+      const auto onInk = [&](Vec2 point) { return ink.Grown(2).Contains(point); };
+      if (text->node().IsInside(button->node()) && std::ranges::any_of(covered, onInk)) {
+        faults.push_back("the finger hides " + text->text());
+      }
+    }
+  }
+  for (std::string& fault : faults) fault = fmt::format("{}: {} ({})", stop, fault, view.PageKey());
+  std::erase_if(faults, [&](const std::string& fault) { return !told_.insert(fault).second; });
   return faults;
 }

@@ -16,6 +16,9 @@ class Proofreader {
 
   // The faults under a node that have not been told yet.
   std::vector<std::string> Read(Node& root, std::string_view stop);
+  // Whether a tutorial page on show hides what it points at: its message lies on the target or on what is said of it
+  // around it, or its finger on the target's labels.
+  std::vector<std::string> ReadTutorial(std::string_view stop);
 
  private:
   std::set<std::string> told_;

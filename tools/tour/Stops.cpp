@@ -6,6 +6,8 @@
 #include "data/spec/SpecDataManager.h"
 #include "guests/quiz/PopupMathMan.h"
 #include "minigames/MiniGameEntry.h"
+#include "progression/tutorial/TutorialModel.h"
+#include "progression/tutorial/TutorialView.h"
 #include "server/IRVManager.h"
 #include "server/windows/PopupNetworkError.h"
 #include "services/sharing/ShareSheet.h"
@@ -59,6 +61,33 @@ Move Expect(Type window) {
   };
   move.opens = window;
   return move;
+}
+
+TutorialView& Overlay() { return *Scene::Root().GetAll<TutorialView>().at(0); }
+
+// Until the page shows, with its finger.
+Move FollowTutorialTo(int step, const char* key) {
+  return [=](Driver& driver) {
+    const auto arrived = [=] {
+      return TutorialModel::lastTutorialStep == step && Overlay().PageKey() == key &&
+             Driver::Shown("TutorialView/fingerCorrect");
+    };
+    for (int moves = 0; moves < 200 && !arrived(); ++moves) driver.FollowTutorial();
+    if (!arrived()) throw std::runtime_error("the tutorial went elsewhere");
+  };
+}
+
+Stop TutorialStop(int step, const char* key, std::vector<Move> before = {}) {
+  before.emplace_back(FollowTutorialTo(step, key));
+  return {TutorialStopName(step, key), std::move(before)};
+}
+
+// A new facility's step, which its dialogue starts, on the screen where the facility stands.
+Stop FacilityStop(int step, const char* key, int column, int row) {
+  return TutorialStop(step, key, {&Driver::Back, Go(column, row), [=] {
+                                    GameEventManager::Send(DialogueEvent::START_DIALOGUE,
+                                                           fmt::format("tutorial_{}", step));
+                                  }});
 }
 
 Move FollowTutorialTo(const char* name) {
@@ -170,9 +199,31 @@ Leg FirstLaunch() {
               {"title-login", {"FirstLoad/buttonNext", Until("buttonGuest")}},
               {"title-age", {"buttonGuest", Until("inputYear")}},
               {"tutorial-dialogue", {&Driver::PassTitle, Expect(Type::Dialogue), Wait(4)}},
-              {"tutorial-finger", {FollowTutorialTo("TutorialView/fingerCorrect")}},
-              {"tutorial-catalogue", {FollowTutorialTo("PopupOrder")}},
-              {"tutorial-detail", {FollowTutorialTo("PopupItemDetail")}},
+              TutorialStop(1, "hud_catalogue"),
+              TutorialStop(1, "catalogue_seat"),
+              TutorialStop(1, "detail_buy"),
+              TutorialStop(2, "main_drag_left"),
+              TutorialStop(3, "hud_catalogue"),
+              TutorialStop(3, "catalogue_tab_lab"),
+              TutorialStop(3, "catalogue_rat"),
+              TutorialStop(3, "detail_buy"),
+              TutorialStop(4, "main_drag_right"),
+              TutorialStop(5, "first_customer"),
+              TutorialStop(6, "dropped_heart"),
+              TutorialStop(7, "hud_promote"),
+              TutorialStop(8, "hud_guide"),
+          }};
+}
+
+Leg NewFacilities() {
+  return {SavedGame::Furnished,
+          {
+              FacilityStop(114, "prop_cleaner", 1, 0),
+              FacilityStop(115, "prop_paper_desk", 1, 0),
+              FacilityStop(116, "prop_flower_bed", 1, 0),
+              FacilityStop(117, "prop_refrigerator", 1, 0),
+              FacilityStop(121, "prop_pool_toy", -1, 0),
+              FacilityStop(125, "prop_restaurant", 0, -1),
           }};
 }
 
@@ -206,6 +257,8 @@ Leg EarlyDays() {
               {"early-pass", {Type::Pass}},
               {"early-backpack", {Type::Backpack}},
               {"early-front-desk", {Type::FrontDesk}},
+              {"guide-dialogue", {Go(0, 0), "buttonGuide", Expect(Type::Dialogue), Wait(2)}},
+              {"guide-detail", {FollowTutorialTo("PopupItemDetail")}},
               {"dialogue",
                {CloseWindows, [] { GameEventManager::Send(DialogueEvent::START_DIALOGUE, "foot_tutorial"); },
                 Expect(Type::Dialogue), Wait(4)},
@@ -358,6 +411,8 @@ Leg Event(const std::string& name, DateTime day, Type window, std::vector<Stop> 
 
 }  // namespace
 
+std::string TutorialStopName(int step, std::string_view key) { return fmt::format("tutorial-{}-{}", step, key); }
+
 Move::Move(const char* tapped) : action([tapped](Driver& driver) { driver.Tap(tapped); }) {}
 
 Move::Move(Popup::Type window) : opens(window) {
@@ -371,6 +426,7 @@ std::vector<Leg> TourLegs() {
   const Stop gacha{"gacha", {"tabs/tab2", "cell[4]"}};
   return {
       FirstLaunch(),
+      NewFacilities(),
       FailedLaunch(),
       EarlyDays(),
       NewGarden(),

@@ -40,3 +40,5 @@ struct Leg {
 };
 
 std::vector<Leg> TourLegs();
+// Of the stop that shows a page of the tutorial.
+std::string TutorialStopName(int step, std::string_view key);

@@ -53,6 +53,7 @@ class Walk {
       for (const std::string& fault : proofreader_.Read(root, stop.name)) Tell(fault);
     };
     read(Scene::Root());
+    for (const std::string& fault : proofreader_.ReadTutorial(stop.name)) Tell(fault);
     if (stop.rows) stop.rows(driver_, read);
   }
 

@@ -91,6 +91,8 @@ class alignas(kCacheLine) Node final : public Tracked {
     return AddChild(std::move(name)).Add<T>(std::forward<Args>(args)...);
   }
   Node* parent() const { return parent_; }
+  // Whether it is that node or lies below it.
+  bool IsInside(const Node& ancestor) const { return this == &ancestor || (parent_ && parent_->IsInside(ancestor)); }
   const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
   // Becomes the parent's last child and keeps its local position.
   void SetParent(Node& parent);
@@ -159,6 +161,8 @@ class alignas(kCacheLine) Node final : public Tracked {
   // Stretches it between two such points, less a margin.
   void SetAnchors(Vec2 min, Vec2 max, Insets margin = {});
   Rect Anchors() const { return anchors_; }
+  // Whether it stands outside its parent's layout, pinned by its anchors.
+  bool Anchored() const { return anchored_; }
   // The point of its own rectangle that the position names, and that it scales and turns about.
   void SetPivot(Vec2 pivot);
   // Its share of the spare width of a row, and of the spare height of a column.

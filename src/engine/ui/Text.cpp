@@ -12,6 +12,8 @@ constexpr float kSmallestSize = 13;
 constexpr float kShrinkStep = 0.93f;
 // Lines carry a little air above and below, which may stick out.
 constexpr Vec2 kSlack{0.5f, 4};
+// Of a line's height, the air above the letters and as much below.
+constexpr float kLineAir = 0.2f;
 
 // A label that has changed more than once, such as a counter or a timer, is likely to change again.
 constexpr int kChangesOfAChangingText = 2;
@@ -88,13 +90,27 @@ Text::Fit Text::Fitting() {
 
 Vec2 Text::ContentSize() { return SetIn(node().Size()).metrics.size; }
 
+Rect Text::InkRect() {
+  const Rect box = node().LocalRect();
+  const Setting& setting = SetIn(box.Size());
+  const Vec2 size = setting.metrics.size;
+  const Vec2 topLeft = TopLeftIn(box, size);
+  const float air = setting.paragraph.fontSize * kLineAir;
+  return node().WorldTransform().Bounds({{topLeft.x, topLeft.y - size.y + air}, {topLeft.x + size.x, topLeft.y - air}});
+}
+
+Vec2 Text::TopLeftIn(const Rect& rect, Vec2 content) const {
+  const Vec2 spare = rect.Size() - content;
+  return {rect.min.x + spare.x * static_cast<float>(style_.align) / 2,
+          rect.max.y - (style_.onBottom ? spare.y : spare.y / 2)};
+}
+
 void Text::Draw(Painter& painter, const Rect& rect) {
   if (text_.empty() || color.a <= 0 || !painter.Shows(rect)) return;
   const Setting& setting = SetIn(rect.Size());
   const Typesetter::Ink ink{color.WithAlpha(1), style_.outlineColor, style_.outlineWidth,
                             Screen::PixelsPerCanvasUnit()};
-  const Vec2 spare = rect.Size() - setting.metrics.size;
-  const Vec2 box{rect.min.x + spare.x * static_cast<float>(style_.align) / 2, rect.max.y - spare.y / 2};
+  const Vec2 box = TopLeftIn(rect, setting.metrics.size);
   if (setting.glyphs) return Glyphs::Draw(painter, *setting.glyphs, ink, box, color.a);
 
   if (!print_.Loaded() || printedInk_ != ink) {

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// A label, printed when it changes and centred vertically in its node's rectangle. A text that does not
-// fit the rectangle is set smaller, down to a readable size.
+// A label, printed when it changes and centred vertically in its node's rectangle, or set on its bottom. A text that
+// does not fit the rectangle is set smaller, down to a readable size.
 class Text final : public Renderer {
  public:
   struct Style {
@@ -22,6 +22,9 @@ class Text final : public Renderer {
     bool rich = true;
     float outlineWidth = 0;
     Color outlineColor;
+    // On the rectangle's lower edge rather than in its middle, so that what lies below keeps one distance from the
+    // last line however many lines there are.
+    bool onBottom = false;
   };
 
   // How it has come out in its rectangle.
@@ -45,6 +48,9 @@ class Text final : public Renderer {
   Fit Fitting();
   // The room that it takes as it is set now.
   Vec2 ContentSize();
+  // What its letters cover as it is set now, in the space of its canvas or world: the lines less the air above the
+  // first and below the last.
+  Rect InkRect();
 
   Vec2 Measure(float maxWidth) const override;
   void Draw(Painter& painter, const Rect& rect) override;
@@ -63,6 +69,7 @@ class Text final : public Renderer {
   void Invalidate();
   Paragraph ParagraphAt(float fontSize, float width) const;
   const Setting& SetIn(Vec2 room);
+  Vec2 TopLeftIn(const Rect& rect, Vec2 content) const;
   std::optional<Glyphs::Line> SetByGlyphs(const Paragraph& paragraph) const;
 
   std::string text_;

@@ -1,5 +1,6 @@
 #include "progression/tutorial/TutorialButton.h"
 
+#include "cats/Customer.h"
 #include "core/GameMain.h"
 #include "progression/tutorial/TutorialSystem.h"
 #include "ui/kit/Theme.h"
@@ -31,11 +32,18 @@ void TutorialButton::Cancel() {
   isWorldObject() ? HighlightInWorld(false) : HighlightOnCanvas(false);
 }
 
+// As on the canvas, all but the target is dimmed: it is lifted above the shade that falls over the world.
 void TutorialButton::HighlightInWorld(bool on) {
   SpriteButton::buttonLock = on ? key : "";
-  if (PropModel* prop = node().Get<PropModel>()) {
-    GameMain::Instance().SetFade(on);
-    on ? prop->OnHighlightActivate() : prop->OnHighlightDeactivate();
+  GameMain::Instance().SetFade(on);
+  if (PropModel* prop = node().Get<PropModel>())
+    return on ? prop->OnHighlightActivate() : prop->OnHighlightDeactivate();
+  if (Customer* cat = node().Get<Customer>()) return on ? cat->OnGetFocus() : cat->OnLossFocus();
+  if (on) {
+    sortingBeforeFocus = node().sorting;
+    node().sorting = Sorting{Layer::UI, theme::order::kTutorialTarget - 1};
+  } else {
+    node().sorting = sortingBeforeFocus;
   }
 }
 

@@ -42,4 +42,5 @@ class TutorialButton final : public Component {
   int remainedCount = 0;
   TutorialSequence* tutorialSequence = nullptr;
   Connection click;
+  std::optional<Sorting> sortingBeforeFocus;
 };

@@ -1,6 +1,5 @@
 #include "progression/tutorial/TutorialModel.h"
 
-#include "cats/Customer.h"
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
 #include "data/PlayerDataManager.h"
@@ -54,12 +53,6 @@ Step StepNumbered(int number) {
   return found == std::end(kSteps) ? Step{.number = number} : *found;
 }
 
-void SpotlightFirstCat(bool on) {
-  GameMain::Instance().SetFade(on);
-  const std::vector<Customer*> cats = GameMain::Instance().GetInClassCustomers();
-  if (!cats.empty()) on ? cats.front()->OnGetFocus() : cats.front()->OnLossFocus();
-}
-
 }  // namespace
 
 void TutorialModel::Awake() {
@@ -100,7 +93,6 @@ Routine TutorialModel::RunStep(int step) {
   TutorialSequence& sequence = tutorialSystem.GetSequence(step);
   const std::optional<int> column = StepNumbered(step).column;
   MonoSwipe::locked = !column;
-  if (step == kServeStep) SpotlightFirstCat(true);
   for (; !sequence.Finised(); ++sequence.pageIndex) {
     tutorialView->UpdateView(&sequence);
     co_await WaitUntil([&] {
@@ -142,6 +134,5 @@ void TutorialModel::Reset() {
 
 void TutorialModel::Release() {
   tutorialView->UpdateView(nullptr);
-  if (lastTutorialStep == kServeStep) SpotlightFirstCat(false);
   MonoSwipe::locked = !GamePlay().tutorialFinished;
 }

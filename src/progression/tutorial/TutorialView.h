@@ -17,18 +17,25 @@ class TutorialView final : public Component {
   void BlockInput(bool blocked) { inputBlocker->SetActive(blocked); }
 
   TutorialButton* Target() const { return target.get(); }
+  // The key of the page on show, empty while none is.
+  const std::string& PageKey() const { return pageKey; }
   Gesture gesture() const { return gesture_; }
+  // Where the page points, on the canvas.
+  Rect TargetRect() const;
 
  private:
   void Awake() override;
   void LateUpdate() override;
   void ShowMessage(const std::string& text);
   void AnimateFinger();
-  Rect TargetRect() const;
   bool PointsUnderAWindow() const;
   void Place();
-  void PlaceFinger(const Rect& rect);
-  void PlaceMessage(const Rect& rect);
+  std::vector<Rect> TargetLabels() const;
+  float HiddenText(const Rect& message) const;
+  void PlaceFinger(const Rect& rect, const Rect& message);
+  void SetFinger(Vec2 offset, float side, float rotation);
+  // Where the message has gone.
+  Rect PlaceMessage(const Rect& rect);
 
   Node* inputBlocker = nullptr;
   Node* page = nullptr;
@@ -40,6 +47,7 @@ class TutorialView final : public Component {
   Node* finger = nullptr;
   Node* ripple = nullptr;
   Weak<TutorialButton> target;
+  std::string pageKey;
   Gesture gesture_ = Gesture::Tap;
   Tween fingerMotion;
 };

@@ -14,7 +14,12 @@ namespace {
 constexpr std::array<std::string_view, 5> kAdvertKeys{"8_2_2", "18_2_2", "tool_8", "staff_3", "staff_11"};
 constexpr Vec2 kPictureCentre{0, 38};
 constexpr float kPictureEdge = 116;
+constexpr float kFootBottom = 11;
 constexpr float kFootHeight = 36;
+// The name stands on the foot, a little apart from it, and has two lines' room up to the picture.
+constexpr float kNameBottom = kFootBottom + kFootHeight + 4;
+constexpr float kNameHeight = 41;
+constexpr Text::Style kNameStyle = theme::OnBottom(theme::Sized(theme::kSmall, 18));
 constexpr float kUnmetOpacity = 0.45f;
 
 // Every part has a place and a size of its own, so that no text is set before it is seen.
@@ -22,7 +27,7 @@ View Strip(View view, float bottom, float height, float side) {
   return view.Span(anchor::kBottomLeft, anchor::kBottomRight, {side, 0}).Height(height).Offset({0, bottom});
 }
 
-View Foot(View view) { return Strip(view, 11, kFootHeight, 11).Hidden(); }
+View Foot(View view) { return Strip(view, kFootBottom, kFootHeight, kFootBottom).Hidden(); }
 
 View PriceFoot() {
   Image* icon = nullptr;
@@ -48,7 +53,7 @@ void LineItem::Awake() {
       .With({
           View().Background("ui_outline").Fill().Hidden().As(FIELD(selected)),
           kit::Picture().CenteredAt(anchor::kCenter, kPictureCentre).As(FIELD(itemIcon)),
-          Strip(kit::Label({}, theme::Sized(theme::kSmall, 18)), 48, 44, 7).As(FIELD(itemName)),
+          Strip(kit::Label({}, kNameStyle), kNameBottom, kNameHeight, 7).As(FIELD(itemName)),
           PriceFoot().As(FIELD(itemPrice)),
           Foot(View().With({state})),
           Foot(kit::Bar(theme::kSky)).As(FIELD(gauge)),
@@ -88,7 +93,7 @@ void LineItem::InitItem(const CustomerSpecData& spec) {
                                                             : ResourceManager::GetDefaultCatSprite(number);
   View(node()).Height(kHeight - kFootHeight);
   itemIcon->node().position = {0, 20};
-  Strip(itemName->node(), 8, 44, 7);
+  Strip(itemName->node(), kFootBottom, kNameHeight, 7);
   Bind(eItemType::Customers, spec.id, spec.id, figure[0]);
 }
 

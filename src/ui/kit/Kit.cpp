@@ -81,14 +81,14 @@ View CloseButton() {
 
 View Dim() { return View().Background("ui_blank", theme::kDim).Fill().Solid(); }
 View Well(const Views& children) { return Column(children).Background("ui_round", theme::kWell).Padding(16); }
-View Card(const Views& children) { return Column(children).Background("ui_round").Spacing(6).Padding(12); }
+View Card(const Views& children) { return Column(children).Background("ui_round").Spacing(kTightGap).Padding(12); }
 
 View Tag(const Views& children, Color color) {
-  return Row(children).Background("ui_pill", color).Height(36).Spacing(6).Padding({12, 0});
+  return Row(children).Background("ui_pill", color).Height(36).Spacing(kTightGap).Padding({12, 0});
 }
 
 View Bubble(const Views& children) {
-  const View body = Row(children).Background("ui_outlined").Spacing(6).Padding({12, 9});
+  const View body = Row(children).Background("ui_outlined").Spacing(kTightGap).Padding({12, 9});
   return Stack({body.With({Picture("ui_tail").CenteredAt(anchor::kBottom, {0, -2})})})
       .Padding({0, 0, 0, 10})
       .Pivot(anchor::kBottom);

@@ -9,6 +9,9 @@ namespace kit {
 
 // ---- Arranging
 
+// The least room between two things side by side, as on a card or a tag.
+inline constexpr float kTightGap = 6;
+
 View Row(const Views& children);
 View Column(const Views& children);
 View Grid(int columns, const Views& children);

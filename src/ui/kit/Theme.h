@@ -39,6 +39,8 @@ constexpr Text::Style Colored(Text::Style style, Color color) { return style.col
 constexpr Text::Style Left(Text::Style style) { return style.align = TextAlign::Left, style; }
 constexpr Text::Style Right(Text::Style style) { return style.align = TextAlign::Right, style; }
 constexpr Text::Style OneLine(Text::Style style) { return style.wrap = false, style; }
+// Keeps to the bottom of its box, however many lines it takes.
+constexpr Text::Style OnBottom(Text::Style style) { return style.onBottom = true, style; }
 // For text from outside the game.
 constexpr Text::Style Verbatim(Text::Style style) { return style.rich = false, style; }
 
