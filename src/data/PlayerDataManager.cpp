@@ -1,7 +1,6 @@
 #include "data/PlayerDataManager.h"
 
 #include <future>
-#include <memory>
 
 #include "core/GameMain.h"
 #include "core/Prelude.h"
@@ -94,16 +93,18 @@ void PlayerDataManager::Save(bool requestServer) {
   if (!saveRoutine.Running()) saveRoutine = StartRoutine(SaveRoutine());
 }
 
-void PlayerDataManager::SendToServer(PlayerData saved) {
-  auto save = std::make_shared<const PlayerData>(std::move(saved));
+void PlayerDataManager::SendToServer(const PlayerData& saved) {
   NetRequestSetUser::Post(
-      [save](const auto& reply) {
+      [](const auto& reply) {
         if (reply) return;
         // A sign-in elsewhere, on a second device or after a reinstall, takes this run's token: without a fresh one
-        // every later save would be refused as well.
-        NetworkManager::Instance().RenewToken([save] { NetRequestSetUser::Post({}, *save); });
+        // every later save would be refused as well. What goes again is the player as they are now, so that a save
+        // that failed late cannot take the place of a newer one that has gone meanwhile.
+        NetworkManager::Instance().RenewToken([] {
+          if (Exists() && Initialized) NetRequestSetUser::Post({}, Instance().playerData.SavedForm());
+        });
       },
-      *save);
+      saved);
 }
 
 Routine PlayerDataManager::SaveRoutine() {

@@ -198,7 +198,7 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   void OnResponseGetUser(const ResPacketGetUser& reply);
   engine::Routine AskAgainLater();
   // Sends the save once more after a fresh sign-in when it gets no reply, and leaves it at that.
-  static void SendToServer(PlayerData saved);
+  static void SendToServer(const PlayerData& saved);
   engine::Routine SaveRoutine();
   static void StoreDeviceCopy(std::string record);
 
