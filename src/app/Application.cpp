@@ -21,7 +21,7 @@ std::unique_ptr<backend::Server> StartOwnServer() {
   try {
     return std::make_unique<backend::Server>(options);
   } catch (const engine::Database::Error& error) {
-    if (error.passing || !std::filesystem::exists(options.database)) throw;
+    if (!error.damaged || !std::filesystem::exists(options.database)) throw;
     fmt::print(stderr, "{}; it was set aside as {} and a new one begun\n", error.what(),
                engine::Database::SetAside(options.database).string());
     return std::make_unique<backend::Server>(options);

@@ -1,7 +1,7 @@
+#include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -90,6 +90,13 @@ TEST_F(PreferenceStore, SetsEachUnreadableStoreAside) {
   EXPECT_TRUE(All().empty());
   EXPECT_EQ(std::filesystem::file_size(folder / "preferences.db.unreadable"), 5000u);
   EXPECT_EQ(std::filesystem::file_size(folder / "preferences.db.unreadable-2"), 20'000u);
+
+  // What cannot be opened for another reason may be sound: it stays where it is.
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  EXPECT_THROW(Open(file), engine::Database::Error);
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+  EXPECT_FALSE(std::filesystem::exists(folder / "preferences.db.unreadable-3"));
 }
 
 TEST_F(PreferenceStore, LosesNothingToAFullDiskAndTellsOnce) {

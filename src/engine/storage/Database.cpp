@@ -13,7 +13,8 @@ constexpr int kBusyMilliseconds = 5000;
 void Check(int result, sqlite3* connection) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
   const bool passing = result == SQLITE_FULL || result == SQLITE_IOERR || result == SQLITE_BUSY;
-  throw Database::Error(sqlite3_errmsg(connection), passing);
+  const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
+  throw Database::Error(sqlite3_errmsg(connection), passing, damaged);
 }
 
 void Check(int result, sqlite3_stmt* statement) { Check(result, sqlite3_db_handle(statement)); }
@@ -33,7 +34,7 @@ Database::Database(const std::filesystem::path& file, Sql schema, Access access)
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     RunScript(schema);
   } catch (const Error& error) {
-    throw Error("cannot open " + file.string() + ": " + error.what(), error.passing);
+    throw Error("cannot open " + file.string() + ": " + error.what(), error.passing, error.damaged);
   }
 }
 
@@ -42,7 +43,9 @@ std::filesystem::path Database::SetAside(const std::filesystem::path& file) {
   std::string aside = name + ".unreadable";
   for (int number = 2; std::filesystem::exists(aside); ++number) aside = fmt::format("{}.unreadable-{}", name, number);
   std::filesystem::rename(name, aside);
-  if (std::filesystem::exists(name + "-wal")) std::filesystem::rename(name + "-wal", aside + "-wal");
+  for (const char* companion : {"-wal", "-shm"}) {
+    if (std::filesystem::exists(name + companion)) std::filesystem::rename(name + companion, aside + companion);
+  }
   return aside;
 }
 

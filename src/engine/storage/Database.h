@@ -19,9 +19,12 @@ namespace engine {
 class Database {
  public:
   struct Error : std::runtime_error {
-    Error(const std::string& what, bool passing) : std::runtime_error(what), passing(passing) {}
+    Error(const std::string& what, bool passing, bool damaged)
+        : std::runtime_error(what), passing(passing), damaged(damaged) {}
     // The disk was full or failing, or the file was in use: nothing is known against the file itself.
     bool passing;
+    // The file is no database, or a damaged one. Any other error, such as one of access, says nothing against it.
+    bool damaged;
   };
 
   // A statement's text, which must be known when the program is compiled.

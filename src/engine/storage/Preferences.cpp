@@ -64,7 +64,7 @@ class File {
   Values ReadAll() {
     // Damage that reading would not meet could still make every later write fail.
     if (auto check = database_.Query("PRAGMA quick_check"); !check.Next() || check.Text(0) != "ok") {
-      throw Database::Error("the file is damaged", false);
+      throw Database::Error("the file is damaged", false, true);
     }
     Values values;
     for (auto rows = database_.Query("SELECT key, value FROM preferences"); rows.Next();) {
@@ -155,7 +155,7 @@ void Open(const std::filesystem::path& file) {
   try {
     store.emplace(file, values);
   } catch (const Database::Error& error) {
-    if (error.passing || !std::filesystem::exists(file)) throw;
+    if (!error.damaged || !std::filesystem::exists(file)) throw;
     fmt::print(stderr, "The preferences could not be read and were set aside as {}\n",
                Database::SetAside(file).string());
     store.emplace(file, values);
