@@ -122,10 +122,11 @@ void UnreliableServer::Dawdle(int connection, double seconds) {
     const std::scoped_lock lock(mutex_);
     held = held_.insert(due);
   }
-  // A game that has given the request up has closed the connection.
+  // A game that has given the request up has closed the connection, or reset it if a reply was left unread.
   const auto gone = [connection] {
     char byte = 0;
-    return recv(connection, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+    const ssize_t peeked = recv(connection, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
   };
   while (!behaving_ && GameClock() < due && steady_clock::now() < dueInRealTime && !gone()) {
     std::this_thread::sleep_for(kNap);
