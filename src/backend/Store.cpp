@@ -57,7 +57,7 @@ Database Open(const std::filesystem::path& file) {
     return Database(file, kSchema);
   } catch (const Database::Error& error) {
     if (!error.passing) throw;
-    fmt::print(stderr, "{}; it is held by this server alone\n", error.what());
+    fmt::print(stderr, "{}; this process holds it alone\n", error.what());
     return Database(file, kSchema, Database::Access::Exclusive);
   }
 }

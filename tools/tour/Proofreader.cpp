@@ -229,7 +229,7 @@ std::vector<std::string> Proofreader::ReadTutorial(std::string_view stop) {
       const Rect ink = text->InkRect();
       if (message->ActiveInHierarchy() && box.Overlaps(ink)) faults.push_back("the message hides " + text->text());
       const auto onInk = [&](Vec2 point) { return ink.Grown(2).Contains(point); };
-      if (text->node().IsInside(button->node()) && std::ranges::any_of(covered, onInk)) {
+      if (text->node().IsUnder(button->node()) && std::ranges::any_of(covered, onInk)) {
         faults.push_back("the finger hides " + text->text());
       }
     }

@@ -91,13 +91,12 @@ class alignas(kCacheLine) Node final : public Tracked {
     return AddChild(std::move(name)).Add<T>(std::forward<Args>(args)...);
   }
   Node* parent() const { return parent_; }
-  // Whether it is that node or lies below it.
-  bool IsInside(const Node& ancestor) const { return this == &ancestor || (parent_ && parent_->IsInside(ancestor)); }
   const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
   // Becomes the parent's last child and keeps its local position.
   void SetParent(Node& parent);
   void SetSiblingIndex(int index);
   void SetAsLastSibling() { SetParent(*parent_); }
+  // Whether it is that node or lies below it.
   bool IsUnder(const Node& ancestor) const;
   // The first node below this one with that name.
   Node* Find(std::string_view name) const;

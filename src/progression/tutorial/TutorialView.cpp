@@ -220,9 +220,9 @@ float TutorialView::HiddenText(const Rect& message) const {
   if (!window) return 0;
   float hidden = 0;
   ForEachShownText(window->node(), [&](Text& text) {
-    if (text.node().IsInside(target->node()) || !text.node().WorldRect().Overlaps(message)) return;
+    if (text.node().IsUnder(target->node()) || !text.node().WorldRect().Overlaps(message)) return;
     float kinship = 1;
-    for (const Node* around = target->node().parent(); around && !text.node().IsInside(*around);
+    for (const Node* around = target->node().parent(); around && !text.node().IsUnder(*around);
          around = around->parent()) {
       kinship /= 2;
     }

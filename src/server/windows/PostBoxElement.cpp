@@ -42,7 +42,7 @@ void PostBoxElement::Awake() {
                                   if (BindedData) OnClickReward.Raise(*BindedData);
                                 }),
                })
-          .Spacing(6),
+          .Spacing(kit::kTightGap),
   });
   View(node()).Row({stamp, words.Spacing(4).Grow()}).Background("ui_round").Spacing(16).Padding(14).Hidden();
 }

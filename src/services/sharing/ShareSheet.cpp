@@ -48,7 +48,7 @@ void ShareSheet::Awake() {
       Preview(),
       kit::Well({kit::Label("share_content"),
                  kit::Words(GameConfiguration::GlobalSetting::StoreURL, theme::Verbatim(theme::kNote)).Named("link")})
-          .Spacing(6),
+          .Spacing(kit::kTightGap),
   });
   if (!file.empty()) {
     kit::Words(Localized("share_saved", file.string()), theme::Verbatim(theme::kNote)).Named("file").Into(frame.node());

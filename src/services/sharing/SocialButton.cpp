@@ -71,7 +71,7 @@ void SocialButton::Awake() {
           kit::Column({
                           kit::Label(name, theme::Left(theme::kBody)),
                           kit::Row({kit::Picture("icon_jewel", 26), kit::Label({}, theme::kSmall).As(FIELD(amount))})
-                              .Spacing(6)
+                              .Spacing(kit::kTightGap)
                               .Justified(Align::Start),
                       })
               .Spacing(2)

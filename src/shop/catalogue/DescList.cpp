@@ -10,7 +10,7 @@ std::string Plus(int amount) { return "+" + N0(amount); }
 
 }  // namespace
 
-void DescList::Awake() { View(node()).Column({}).Spacing(6); }
+void DescList::Awake() { View(node()).Column({}).Spacing(kit::kTightGap); }
 
 void DescList::Clear() {
   for (DescLine* line : lines) line->SetActive(false);

@@ -53,7 +53,7 @@ View PopupPass::BuildHeader() {
       kit::Picture("icon_pass", 72),
       kit::Column(
           {kit::Label("pass_points", theme::Left(theme::kSmall)), kit::Bar(theme::kYellow).As(FIELD(pointGauge))})
-          .Spacing(6)
+          .Spacing(kit::kTightGap)
           .Grow(),
       kit::Pressable(kit::Stack({kit::Picture("icon_question", 52)}).Size(72, 72))
           .Named("buttonInfo")

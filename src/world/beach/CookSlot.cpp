@@ -19,7 +19,7 @@ void CookSlot::Awake() {
   View(node())
       .Background("ui_round", theme::kWell)
       .Column({Heading(), Ingredients()})
-      .Spacing(6)
+      .Spacing(kit::kTightGap)
       .Padding({16, 8, 16, 14});
 }
 
@@ -28,7 +28,8 @@ View CookSlot::Heading() {
   const View stamp = kit::Tag({kit::Label("restaurant_sold_out", kStamp)}, theme::kBad).CenteredAt(anchor::kCenter);
   const View price =
       kit::Row({kit::Picture("icon_clam", 28), kit::Words({}, theme::kNumber).As(FIELD(expectedRewardText))});
-  const View serve = kit::Column({kit::Label("restaurant_serve", theme::OneLine(theme::kSmall)), price.Spacing(6)});
+  const View serve =
+      kit::Column({kit::Label("restaurant_serve", theme::OneLine(theme::kSmall)), price.Spacing(kit::kTightGap)});
   return kit::Row({
       kit::Picture({}, kDishEdge).As(FIELD(icon)).With({stamp.Rotated(12).As(FIELD(soldOutTag))}),
       kit::Column({
