@@ -14,6 +14,7 @@
 #include "progression/tutorial/TutorialModel.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Theme.h"
 #include "ui/widgets/SpriteButton.h"
 #include "world/EntityBound.h"
 #include "world/pickups/DroppedCurrency.h"
@@ -191,7 +192,7 @@ void Customer::ExitTable(bool served) {
 }
 
 void Customer::OnGetFocus() {
-  node().sorting = {Layer::UI, 998};
+  node().sorting = {Layer::UI, theme::order::kAboveShade};
   bubbleRoot->sorting = {Layer::UI, 999};
 }
 

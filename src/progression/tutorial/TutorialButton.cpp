@@ -41,7 +41,7 @@ void TutorialButton::HighlightInWorld(bool on) {
   if (Customer* cat = node().Get<Customer>()) return on ? cat->OnGetFocus() : cat->OnLossFocus();
   if (on) {
     sortingBeforeFocus = node().sorting;
-    node().sorting = Sorting{Layer::UI, theme::order::kTutorialTarget - 1};
+    node().sorting = Sorting{Layer::UI, theme::order::kAboveShade};
   } else {
     node().sorting = sortingBeforeFocus;
   }

@@ -52,6 +52,8 @@ inline constexpr int kMiniGame = 30;
 inline constexpr int kPopups = 40;
 inline constexpr int kCurrency = 50;
 inline constexpr int kTutorialBlocker = 900;
+// Something of the world that a tutorial page points at, lifted out of the shade over the world.
+inline constexpr int kAboveShade = 998;
 inline constexpr int kTutorialTarget = 999;
 inline constexpr int kTutorialPointer = 1000;
 inline constexpr int kTitleScreen = 1100;

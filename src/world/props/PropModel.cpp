@@ -3,6 +3,7 @@
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "data/PlayerDataManager.h"
+#include "ui/kit/Theme.h"
 #include "ui/popup/PopupManager.h"
 #include "world/EntityBound.h"
 #include "world/WorldCamera.h"
@@ -15,7 +16,7 @@ constexpr int kWorkPlaceType = 18;
 constexpr float kCameraSeconds = 0.7f;
 constexpr float kGrowSeconds = 0.5f;
 constexpr Vec2 kSmallestTapArea{1.3f, 1.3f};
-constexpr Sorting kHighlighted{Layer::UI, 998};
+constexpr Sorting kHighlighted{Layer::UI, theme::order::kAboveShade};
 
 // An event's window sells decorations too, and would hide the one that arrives.
 void CloseEventWindow() {
