@@ -145,10 +145,9 @@ void FirstLoad::ShowLoginButtons(bool show) {
 Routine FirstLoad::WatchServer() {
   for (;;) {
     co_await WaitUntil(ServerLost);
-    popupNetworkLost =
-        &ShowQuitPanel(*this, "popupNetworkLost", "icon_wifi_off", "title_lost_heading", "title_lost_content");
+    Node& panel = ShowQuitPanel(*this, "popupNetworkLost", "icon_wifi_off", "title_lost_heading", "title_lost_content");
     co_await WaitUntil(std::not_fn(ServerLost));
-    std::exchange(popupNetworkLost, nullptr)->Destroy();
+    panel.Destroy();
   }
 }
 

@@ -46,7 +46,6 @@ class FirstLoad final : public Component {
   Image* bg = nullptr;
   Image* bgColor = nullptr;
   Node* loginButtons = nullptr;
-  Node* popupNetworkLost = nullptr;
   Node* popupForceUpdate = nullptr;
 
   Node* prologueRoot = nullptr;
