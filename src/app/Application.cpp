@@ -38,7 +38,13 @@ Application::Application(const Options& options) {
   Preferences::Open(Profile::Path("preferences.db"));
 
   std::string& url = GameConfiguration::GlobalSetting::URL;
-  if (!options.server.empty()) url = options.server;
+  const std::string setting = options.server.empty() ? Profile::Path("settings.tsv").string() + ": URL" : "--server";
+  try {
+    url = GameConfiguration::ServerAddress(options.server.empty() ? url : options.server);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("{} '{}' is no address of a game server: {}", setting,
+                                         options.server.empty() ? url : options.server, error.what()));
+  }
   if (url.empty()) {
     server_ = StartOwnServer();
     url = server_->BaseUrl();

@@ -1,6 +1,10 @@
 #include "core/GameConfiguration.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <map>
+#include <stdexcept>
 
 #include "engine/base/Table.h"
 
@@ -27,4 +31,53 @@ void GameConfiguration::Load(const std::filesystem::path& file) {
     if (setting == settings.end()) row.Fail("there is no setting '" + row["key"] + "'");
     *setting->second = row["value"];
   }
+}
+
+namespace {
+
+constexpr int kHighestPort = 65535;
+
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+[[noreturn]] void Refuse(const char* reason) { throw std::runtime_error(reason); }
+
+// The host and the port, if it has one, of an address with the scheme taken off.
+void CheckAuthority(std::string_view authority) {
+  size_t hostEnd = authority.rfind(':');
+  if (authority.starts_with('[')) {
+    hostEnd = authority.find(']');
+    if (hostEnd == std::string_view::npos) Refuse("its host is an IPv6 address without a closing ]");
+    ++hostEnd;
+    if (hostEnd < authority.size() && authority[hostEnd] != ':') Refuse("a host is followed by : and a port, or /");
+  }
+  if (hostEnd == std::string_view::npos) hostEnd = authority.size();
+  if (hostEnd == 0) Refuse("it names no host");
+  if (hostEnd == authority.size()) return;
+  const std::string_view port = authority.substr(hostEnd + 1);
+  int number = 0;
+  const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
+  if (port.empty() || error != std::errc() || end != port.data() + port.size() || number < 1 || number > kHighestPort) {
+    Refuse("its port must be a number from 1 to 65535");
+  }
+}
+
+}  // namespace
+
+std::string GameConfiguration::ServerAddress(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  if (text.empty()) return {};
+  std::string_view rest = text;
+  for (std::string_view scheme : {"http://", "https://"}) {
+    if (rest.starts_with(scheme)) rest.remove_prefix(scheme.size());
+  }
+  if (rest.size() == text.size()) Refuse("it must begin with http:// or https://");
+  if (std::ranges::any_of(text, [](char c) { return IsSpace(c) || std::iscntrl(static_cast<unsigned char>(c)); })) {
+    Refuse("it holds a space");
+  }
+  if (text.find_first_of("?#") != std::string_view::npos) Refuse("a ? or # has no place in it");
+  CheckAuthority(rest.substr(0, rest.find('/')));
+  std::string address(text);
+  if (!address.ends_with('/')) address += '/';
+  return address;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 // The values that are fixed when the game is built, and the settings that a deployment may change.
 namespace GameConfiguration {
@@ -34,6 +35,10 @@ inline std::string SocialURL = "https://social.example.org/tibblefold";
 inline std::string SupportMail = "support@example.org";
 
 }  // namespace GlobalSetting
+
+// An address of the game server as it is used: without the spaces around it, and ending in "/", since the paths of
+// the requests are put after it as they are. Throws std::runtime_error, saying why, for one that is no such address.
+std::string ServerAddress(std::string_view text);
 
 // Overrides settings from a table with the columns `key` (a name above) and `value`, if the file exists. Throws
 // std::runtime_error, naming file and line, for an unknown key.

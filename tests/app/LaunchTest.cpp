@@ -25,6 +25,8 @@ TEST(Launch, WhatStopsTheGameIsToldInOneLine) {
   const TemporaryFolder folder;
   std::ofstream(folder / "file") << "in the way";
   std::filesystem::create_directory(folder / "bin");
+  std::filesystem::create_directory(folder / "set");
+  std::ofstream(folder / "set/settings.tsv") << "key\tvalue\nURL\thttp://127.0.0.1:99999/Wrenfield/\n";
   std::filesystem::copy(DRIVE_PROGRAM, folder / "bin/drive");
   const std::string game = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR '" GAME_PROGRAM "'";
 
@@ -32,6 +34,9 @@ TEST(Launch, WhatStopsTheGameIsToldInOneLine) {
       {game + " --profile profile", "no display"},
       {game + " --profile file/profile", "file/profile"},
       {game + " --profile profile --language elvish", "elvish"},
+      {game + " --profile profile --server 'not a url'", "--server 'not a url' is no address"},
+      {game + " --profile set", "settings.tsv: URL 'http://127.0.0.1:99999/Wrenfield/' is no address"},
+      {"bin/drive --server ftp://127.0.0.1/ </dev/null", "--server 'ftp://127.0.0.1/' is no address"},
       {"bin/drive --save fresh </dev/null", "missing asset"},
   };
   for (const auto& [command, reason] : cases) {

@@ -25,3 +25,32 @@ TEST(GameConfiguration, TakesSettingsFromAnOptionalFileAndNamesAMistake) {
   std::ofstream(file) << "DataPassword\tno header row\n";
   EXPECT_THROW(GameConfiguration::Load(file), std::runtime_error);
 }
+
+TEST(GameConfiguration, AServerAddressIsTrimmedAndEndsInASlashOrIsRefusedWithTheReason) {
+  const std::pair<const char*, const char*> accepted[] = {
+      {" http://127.0.0.1:3002/Wrenfield/ \t", "http://127.0.0.1:3002/Wrenfield/"},
+      {"http://127.0.0.1:3002/Wrenfield", "http://127.0.0.1:3002/Wrenfield/"},
+      {"https://cats.example.org", "https://cats.example.org/"},
+      {"http://[::1]:65535/", "http://[::1]:65535/"},
+      {"  ", ""},
+  };
+  for (const auto& [text, address] : accepted) EXPECT_EQ(GameConfiguration::ServerAddress(text), address) << text;
+
+  const std::pair<const char*, const char*> refused[] = {
+      {"not a url", "http://"},
+      {"ftp://127.0.0.1/Wrenfield/", "http://"},
+      {"127.0.0.1:3002/Wrenfield/", "http://"},
+      {"http://127.0.0.1:99999/", "port"},
+      {"http://127.0.0.1:0/", "port"},
+      {"http://127.0.0.1:/", "port"},
+      {"http://127.0.0.1:30x2/", "port"},
+      {"http:///Wrenfield/", "host"},
+      {"http://[::1/", "IPv6"},
+      {"http://cats example.org/", "space"},
+      {"http://127.0.0.1/Wrenfield/?cat=1", "?"},
+  };
+  for (const auto& [text, reason] : refused) {
+    EXPECT_THAT([&] { GameConfiguration::ServerAddress(text); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)))
+        << text;
+  }
+}
