@@ -17,10 +17,18 @@ Routine GameMain::ShowLoginButton(bool afterFailure) {
   const std::string method = Preferences::GetString(AccountService::kMethodKey);
   if (method.empty() || method == "apple_account" || method == "facebook") {
     firstLoad->ShowLoginButtons(true);
-    co_return;
+    if (!afterFailure) co_return;
+    // The player has chosen how to log in, and may tap again. When the server has failed that for long, the title
+    // says so over the buttons, and the choice is tried again behind it, so that the game goes on once it answers.
+    co_await WaitUntil([this] { return loginBtnLock || NetworkManager::StartFailingLong(); });
+    if (loginBtnLock) co_return;
   }
   // Without asking the player, but not at once: a server that refuses logins would be asked every frame.
   if (afterFailure) co_await NetworkManager::RetryPause();
+  LogInBy(afterFailure && !temp.empty() ? temp : method);
+}
+
+void GameMain::LogInBy(std::string_view method) {
   if (method == "apple") {
     OnClickAppleLogin();
   } else if (method == "google") {
@@ -32,6 +40,7 @@ Routine GameMain::ShowLoginButton(bool afterFailure) {
 
 bool GameMain::BeginLogin(std::string method) {
   if (std::exchange(loginBtnLock, true)) return false;
+  NetworkManager::OnStartAttempt();
   firstLoad->ShowLoginButtons(false);
   temp = std::move(method);
   return true;

@@ -32,6 +32,7 @@ void GameMain::Launch() {
 Routine GameMain::InitializeGame() {
   if (const auto event = PeriodicEventManager::GetLocalPeriodicEventType())
     firstLoad->InitBaackground(event->eventType);
+  NetworkManager::OnStartAttempt();
   SpecDataManager::Instance().Initialize();
   co_await WaitForServer([] { return SpecDataManager::Initialized; });
   if (Preferences::GetInt("prologue") == 0) co_await PlayPrologue();
@@ -49,6 +50,7 @@ Routine GameMain::InitializeGame() {
   }
 
   BuildTables();
+  NetworkManager::OnStartAttempt();
   Player().Initialize();
   co_await WaitForServer([] { return PlayerDataManager::Initialized; });
   InitializeManagers();

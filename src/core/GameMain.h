@@ -134,9 +134,10 @@ class GameMain : public engine::MonoSingleton<GameMain> {
   void CheckNewDay();
   void StartTutorial();
 
-  // Logs in with the stored method, or offers the buttons. After a failure the stored method waits for start-up's
-  // pause first.
+  // Logs in with the stored method, or offers the buttons. After a failure the stored method, or the one that the
+  // player tapped, is tried again after start-up's pause; a tapped one only once the title has told of the failure.
   engine::Routine ShowLoginButton(bool afterFailure = false);
+  void LogInBy(std::string_view method);
   bool BeginLogin(std::string method);
   void LogInWithAccount();
   void LogIn(std::string_view accountId);

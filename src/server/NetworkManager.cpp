@@ -24,8 +24,12 @@ NetworkManager& NetworkManager::Instance() {
   return instance;
 }
 
-engine::Wait NetworkManager::RetryPause() {
+void NetworkManager::OnStartAttempt() {
   if (!failingSince) failingSince = engine::Time::Now();
+}
+
+engine::Wait NetworkManager::RetryPause() {
+  OnStartAttempt();
   return engine::WaitRealSeconds(kRetrySeconds);
 }
 

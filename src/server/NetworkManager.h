@@ -19,13 +19,20 @@ class NetworkManager {
   // How long start-up waits before it asks again for something that got no reply.
   static constexpr float kRetrySeconds = 2;
 
-  // Start-up's pause before it asks again. While one follows another with no step of start-up done in between, the
-  // time adds up, so that the title can tell the player when the server has failed the start for a while.
+  // How long the start may go without what it asks the server for before the player is told.
+  static constexpr double kFailingSecondsToTell = 25;
+
+  // A step of start-up asks the server for what it needs. The time counts from there, through every pause and
+  // attempt that follows, until the step is done, so that the title can tell the player when the server has failed
+  // the start for a while, even when a single request takes longer than that to fail.
+  static void OnStartAttempt();
+  // Start-up's pause before it asks again.
   static engine::Wait RetryPause();
   // A step of start-up has what it asked the server for.
   static void OnStartStepDone() { failingSince.reset(); }
-  // Since the first retry after the last step that was done; 0 when nothing has been retried since.
+  // Since the first attempt after the last step that was done; 0 when nothing has been asked since.
   static double StartFailingSeconds();
+  static bool StartFailingLong() { return StartFailingSeconds() >= kFailingSecondsToTell; }
 
   static NetworkManager& Instance();
 

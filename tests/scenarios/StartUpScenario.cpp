@@ -3,6 +3,7 @@
 #include "data/StoredRecord.h"
 #include "data/spec/GameSpec.h"
 #include "engine/base/Assets.h"
+#include "engine/net/Http.h"
 #include "server/NetworkManager.h"
 #include "services/AdNetworkManager.h"
 #include "support/Scenario.h"
@@ -207,6 +208,45 @@ INSTANTIATE_TEST_SUITE_P(, WrongServerScenario,
                                          WrongServer{"RefusedLogins", "login", "", 401},
                                          WrongServer{"LostSaves", "data/getUserData", kSignInPage, 200}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A new player, who has tapped to play as a guest, hears of it in the same way; the game then tries the tap again.
+class RefusedFirstLoginScenario : public WrongServerScenario {};
+
+TEST_P(RefusedFirstLoginScenario, IsToldAfterAWhileAndTheTapIsTriedAgainOnceItAnswers) {
+  const WrongServer& wrong = GetParam();
+  AnswerProperly();
+  scripted.Answer(std::string(wrong.failedStep), wrong.body, wrong.status);
+  options.game.server = GameConfiguration::GlobalSetting::URL;
+  StartPastPrologue();
+  Until("buttonGuest");
+  Tap("buttonGuest");
+  Wait(20);
+  EXPECT_FALSE(Shown("popupNetworkLost"));
+  Until("popupNetworkLost", 10);
+
+  AnswerProperly();
+  UntilGone("popupNetworkLost");
+  Until("inputYear");
+  EXPECT_EQ(PlayerDataManager::UID, 5);
+  EXPECT_EQ(Preferences::GetString("last_login_method"), "guest");
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedFirstLoginScenario,
+                         testing::Values(WrongServer{"ServerErrors", "login", "{}", 500},
+                                         WrongServer{"SignInPage", "login", kSignInPage, 200}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartUpScenario, AServerThatHoldsRequestsOpenIsToldBeforeTheyTimeOut) {
+  ScriptedServer scripted;
+  scripted.Hold("spec/getSpecVersion");
+  options.game.server = GameConfiguration::GlobalSetting::URL;
+  options.prepare = [] { SavedGame::Install(); };
+  // The clock runs on while a request is open, as it does for a player.
+  options.afterFrame = [] {};
+  Start();
+  Until("popupNetworkLost", Http::kTimeout.count() / 1000.0 - 1);
+  EXPECT_EQ(TextOf("popupNetworkLost/heading"), "No connection");
+}
 
 TEST_F(StartUpScenario, AServerThatNeverAnswersShowsAWordedPanel) {
   UseSeparateServer();

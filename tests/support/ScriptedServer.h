@@ -12,6 +12,8 @@ class ScriptedServer {
   ~ScriptedServer();
 
   void Answer(const std::string& path, std::string body, int status = 200);
+  // Keeps the requests to a path open without an answer, until Answer is called for it or the server ends.
+  void Hold(const std::string& path);
   // The bodies of the requests to a path so far.
   std::vector<std::string> Requests(const std::string& path) const;
 

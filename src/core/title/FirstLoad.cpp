@@ -22,13 +22,10 @@ std::string PanelText(std::string_view key) {
   return SpecDataManager::Initialized ? ToLocalizedString(key) : SpecDataManager::BuiltInText(key);
 }
 
-// The start asks again at its own pace for what the server fails; the player hears of it when that has gone on for
-// this long.
-constexpr double kFailingSecondsToTell = 25;
-
+// The start asks again at its own pace for what the server fails; the player hears of it when that has gone on for a
+// while.
 bool ServerLost() {
-  return IRVManager::Instance().CurrentNetStatus() == IRVManager::Status::Error ||
-         NetworkManager::StartFailingSeconds() >= kFailingSecondsToTell;
+  return IRVManager::Instance().CurrentNetStatus() == IRVManager::Status::Error || NetworkManager::StartFailingLong();
 }
 
 // The Director with bad news, and the one button that is left. It lies over the age gate too.
