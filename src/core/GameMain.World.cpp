@@ -5,12 +5,15 @@
 #include "cats/CustomerSpawner.h"
 #include "cats/WatingSystem.h"
 #include "core/GameEventManager.h"
+#include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
 #include "guests/SpecialGuestController.h"
 #include "staff/dogs/PopupStaff.h"
+#include "staff/dogs/StaffController.h"
 #include "staff/rats/EmployeeController.h"
 #include "ui/popup/PopupManager.h"
 #include "world/WorldPlan.h"
+#include "world/props/PropController.h"
 #include "world/props/Table.h"
 #include "world/trash/TrashController.h"
 
@@ -25,6 +28,26 @@ void GameMain::RegisterEvents() {
   GameEventManager::Listen(UIEvent::ENROLL_LOGIN_BONUS, this, &GameMain::OnEnrollLoginBonus);
   GameEventManager::Listen(UIEvent::OPEN_RATING, this, &GameMain::OnOpenRatings);
   GameEventManager::Listen(WorldEvent::UPDATE_TOOLS, this, &GameMain::OnUpdateTool);
+}
+
+// The player is another device's now, during play: what the world and the counters show is brought up to that.
+void GameMain::OnPlayerReplaced() {
+  if (!initialized) return;
+  propController->UpdateProps();
+  staffController->UpdateStaffs();
+  UpdateWaitingSystem();
+  GameEventManager::Send(WorldEvent::UPDATE_SPAWNABLES);
+  GameEventManager::Send(WorldEvent::UPDATE_ORDERABLES);
+  GameEventManager::Send(WorldEvent::UPDATE_TOOLS);
+  GameEventManager::Send(WorldEvent::UPDATE_SKIN);
+  for (engine::Signal<>* changed :
+       {&PlayerDataManager::OnUpdateCurrency, &PlayerDataManager::OnUpdatePassPoint,
+        &PlayerDataManager::OnUpdateDecoration, &PlayerDataManager::OnUpdateTool, &PlayerDataManager::OnUpdateStaff}) {
+    changed->Raise();
+  }
+  PlayerDataManager::OnUpdateDecorationCount.Raise(Player().DecorationCount());
+  PlayerDataManager::OnUpdateToolCount.Raise(Player().ToolCount());
+  PlayerDataManager::OnUpdateStaffCount.Raise(Player().StaffCount());
 }
 
 void GameMain::OnOpenRatings() { PopupManager::OpenPopup(Popup::Type::Ratings); }

@@ -26,6 +26,7 @@
 
 void GameMain::Launch() {
   Loop::OnApplicationPause.Connect(this, &GameMain::OnApplicationPause);
+  PlayerDataManager::OnReplaced.Connect(this, &GameMain::OnPlayerReplaced);
   StartRoutine(InitializeGame());
 }
 

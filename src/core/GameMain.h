@@ -160,6 +160,7 @@ class GameMain : public engine::MonoSingleton<GameMain> {
   void OnEnrollLoginBonus(const std::string& staffIndex);
   void OnOpenRatings();
   void OnUpdateTool();
+  void OnPlayerReplaced();
 
   bool loginFinished = false;
   bool loginBtnLock = false;

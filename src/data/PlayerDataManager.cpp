@@ -1,5 +1,7 @@
 #include "data/PlayerDataManager.h"
 
+#include <fmt/format.h>
+
 #include <future>
 
 #include "core/GameMain.h"
@@ -17,6 +19,10 @@ engine::Worker& Encipherer() {
 }
 
 constexpr std::string_view kSaveKey = "playerdata";
+// The stamp of the server's copy as this device last knew it: as loaded, or as last saved there.
+constexpr std::string_view kServerStampKey = "playerdata_server";
+// And of the last that it sent there, whose reply may never have come.
+constexpr std::string_view kSentStampKey = "playerdata_server_sent";
 constexpr int kFirstTool = 1;
 constexpr int kFirstDog = 1;
 // Each request puts the write off by a step, and sweeping up a full floor makes hundreds.
@@ -36,6 +42,21 @@ std::optional<PlayerData> ReadDeviceCopy(bool& unreadable) {
   return std::nullopt;
 }
 
+// Tells one state of the server's copy from another without comparing it all: every load stamps the model with the
+// moment when it began, and the play time counts on from there, so no two devices make the same stamp.
+std::string StampOf(const PlayerData& copy) {
+  if (!copy.isValid) return "none";
+  return fmt::format("{} {}", copy.lastLogin, copy.gamePlayData.playTime);
+}
+
+// Another device has saved there since this one last knew it. An earlier version kept no stamp, and can't tell.
+bool HasMovedOn(const PlayerData& server) {
+  const std::string known = Preferences::GetString(kServerStampKey);
+  if (!server.isValid || known.empty()) return false;
+  const std::string stamp = StampOf(server);
+  return stamp != known && stamp != Preferences::GetString(kSentStampKey);
+}
+
 }  // namespace
 
 void PlayerDataManager::Initialize() {
@@ -48,13 +69,17 @@ void PlayerDataManager::Initialize() {
 void PlayerDataManager::OnResponseGetUser(const ResPacketGetUser& reply) {
   const PlayerData& server = reply.data;
   auto device = ReadDeviceCopy(deviceCopyUnreadable);
-  if (server.isValid && (!device || device->gamePlayData.playTime < server.gamePlayData.playTime)) {
+  const bool longerOnServer = !device || device->gamePlayData.playTime < server.gamePlayData.playTime;
+  // What another device saved or claimed is not written over by this one's older state, however long it has played.
+  if (server.isValid && (longerOnServer || HasMovedOn(server))) {
+    if (!longerOnServer) OnNotice.Raise(ToLocalizedString("save_opened_elsewhere"));
     Load(server);
   } else if (device) {
     Load(std::move(*device));
   } else if (reply.status_code == ResPacket::kOk) {
     LoadNewPlayer();
   }
+  if (Initialized) Preferences::SetString(kServerStampKey, StampOf(server));
   // Told once the load is made, which may be at a later attempt, since the copy set aside is not found again.
   if (Initialized && std::exchange(deviceCopyUnreadable, false)) {
     OnNotice.Raise(ToLocalizedString(server.isValid ? "save_unreadable_server" : "save_unreadable_new"));
@@ -88,23 +113,73 @@ void PlayerDataManager::Load(PlayerData data) {
 
 void PlayerDataManager::Save(bool requestServer) {
   if (!Initialized || NetworkManager::Instance().NetworkStopped()) return;
-  if (requestServer) SendToServer(playerData.SavedForm());
+  if (requestServer) SaveOnServer();
   ++saveExecution;
   if (!saveRoutine.Running()) saveRoutine = StartRoutine(SaveRoutine());
 }
 
-void PlayerDataManager::SendToServer(const PlayerData& saved) {
+void PlayerDataManager::SaveOnServer() {
+  switch (serverCopy) {
+    case ServerCopy::Known: return SendToServer(false);
+    case ServerCopy::Unchecked: return CheckServerCopy();
+    // What the check finds decides what goes.
+    case ServerCopy::Checking: return;
+  }
+}
+
+void PlayerDataManager::SendToServer(bool afterCheck) {
+  PlayerData saved = playerData.SavedForm();
+  std::string stamp = StampOf(saved);
+  Preferences::SetString(kSentStampKey, stamp);
   NetRequestSetUser::Post(
-      [](const auto& reply) {
-        if (reply) return;
-        // A sign-in elsewhere, on a second device or after a reinstall, takes this run's token: without a fresh one
-        // every later save would be refused as well. What goes again is the player as they are now, so that a save
-        // that failed late cannot take the place of a newer one that has gone meanwhile.
-        NetworkManager::Instance().RenewToken([] {
-          if (Exists() && Initialized) NetRequestSetUser::Post({}, Instance().playerData.SavedForm());
-        });
+      [stamp = std::move(stamp), sent = ++serverSaves, afterCheck](const auto& reply) {
+        if (!Exists()) return;
+        PlayerDataManager& self = Instance();
+        if (reply) {
+          // Replies may pass each other; the server holds the last that was sent.
+          if (sent > self.lastAcceptedSave) Preferences::SetString(kServerStampKey, stamp);
+          self.lastAcceptedSave = std::max(self.lastAcceptedSave, sent);
+        } else if (afterCheck) {
+          // The server fails saves for some other reason. The next server save looks again first.
+          self.serverCopy = ServerCopy::Unchecked;
+        } else if (self.serverCopy == ServerCopy::Known) {
+          // A sign-in elsewhere, on a second device or after a reinstall, takes this run's token: without a fresh
+          // one every later save would be refused as well. But that other device may have saved since.
+          self.CheckServerCopy();
+        }
       },
       saved);
+}
+
+void PlayerDataManager::CheckServerCopy() {
+  serverCopy = ServerCopy::Checking;
+  NetworkManager::Instance().RenewToken([] {
+    NetRequestGetUser::Post([](const auto& reply) {
+      if (Exists()) Instance().OnServerCopyChecked(reply);
+    });
+  });
+}
+
+void PlayerDataManager::OnServerCopyChecked(const std::optional<ResPacketGetUser>& reply) {
+  // Until the server's copy has been seen, nothing is written over it; the next server save looks again.
+  if (!reply || (!reply->data.isValid && reply->status_code != ResPacket::kOk)) {
+    serverCopy = ServerCopy::Unchecked;
+    return;
+  }
+  serverCopy = ServerCopy::Known;
+  if (HasMovedOn(reply->data)) return ContinueFrom(reply->data);
+  // What goes again is the player as they are now, so that a save that failed late cannot take the place of a newer
+  // one that has gone meanwhile.
+  SendToServer(true);
+}
+
+void PlayerDataManager::ContinueFrom(const PlayerData& server) {
+  saveRoutine.Stop();
+  Load(server);
+  Preferences::SetString(kServerStampKey, StampOf(server));
+  StoreDeviceCopy(StoredRecord::Write(playerData.SavedForm()));
+  OnReplaced.Raise();
+  OnNotice.Raise(ToLocalizedString("save_opened_elsewhere"));
 }
 
 Routine PlayerDataManager::SaveRoutine() {

@@ -193,12 +193,22 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   // A finished text that the player must not miss, for the alert line for long enough to be read.
   static inline engine::Signal<const std::string&> OnNotice;
   static inline engine::Signal<> OnAddSkin;
+  // The model has been replaced during play by the copy that another device saved on the server.
+  static inline engine::Signal<> OnReplaced;
 
  private:
   void OnResponseGetUser(const ResPacketGetUser& reply);
   engine::Routine AskAgainLater();
-  // Sends the save once more after a fresh sign-in when it gets no reply, and leaves it at that.
-  static void SendToServer(const PlayerData& saved);
+  // Whether a save may go to the server as it is. After a refused one it may not, until a fresh sign-in has shown
+  // that no other device has saved there since this one last did.
+  enum class ServerCopy { Known, Checking, Unchecked };
+  void SaveOnServer();
+  // A refused save is looked into, and sent once more if it may be; one sent after that is not.
+  void SendToServer(bool afterCheck);
+  void CheckServerCopy();
+  void OnServerCopyChecked(const std::optional<ResPacketGetUser>& reply);
+  // Goes on from what another device saved, as a start would, giving up what this one played since its last save.
+  void ContinueFrom(const PlayerData& server);
   engine::Routine SaveRoutine();
   static void StoreDeviceCopy(std::string record);
 
@@ -207,6 +217,10 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   bool deviceCopyUnreadable = false;
   // Counts requests, and is only counted down to 1: every request but a run's first delays the write by a step.
   int saveExecution = 0;
+  ServerCopy serverCopy = ServerCopy::Known;
+  // Server saves sent, and the number of the last that the server took.
+  int serverSaves = 0;
+  int lastAcceptedSave = 0;
 };
 
 inline PlayerDataManager& Player() { return PlayerDataManager::Instance(); }

@@ -146,6 +146,7 @@ TEST_F(Save, ARefusedLoadIsTriedAgainWithAFreshToken) {
 TEST_F(Save, ARefusedServerSaveIsSentOnceMoreWithAFreshToken) {
   server.Answer("data/setUserData", "{}", 401);
   server.Answer("login", R"({"token":"fresh","uid":7})");
+  server.Answer(kGet, "{}");
   Player().LoadNewPlayer();
   GamePlay().tutorialFinished = true;
   Player().AddCurrency(CurrencyType::Jewel, 1);
@@ -154,6 +155,47 @@ TEST_F(Save, ARefusedServerSaveIsSentOnceMoreWithAFreshToken) {
   EXPECT_THAT(server.Requests("data/setUserData"),
               testing::ElementsAre(testing::Not(testing::HasSubstr("fresh")),
                                    testing::HasSubstr(R"("token":"fresh","uid":7,"data":{)")));
+}
+
+// A copy saved by another device of the same player, which began its run at another moment.
+PlayerData OtherDevicesCopy(int playTime, int heart) {
+  PlayerData data = Copy(playTime, heart);
+  data.lastLogin = 1;
+  return data;
+}
+
+TEST_F(Save, ARefusedSaveIsSentAgainOnlyOverTheCopyThatThisDeviceLastKnew) {
+  server.Answer("login", R"({"token":"fresh","uid":7})");
+  const auto resent = [&] {
+    return std::ranges::count_if(server.Requests("data/setUserData"), [](const std::string& body) {
+      return body.find(R"("token":"fresh")") != std::string::npos;
+    });
+  };
+  for (const auto& [onServer, again, heart] : {std::tuple{Copy(500, 1), 1, 50}, {OtherDevicesCopy(400, 9), 0, 9}}) {
+    ServerHolds(Copy(500, 1));
+    Start();
+    GamePlay().tutorialFinished = true;
+    Player().playerData.heart = 50;
+    server.Answer("data/setUserData", "{}", 401);
+    ServerHolds(onServer);
+    const auto before = resent();
+    GameMain::Save(true);
+    Http::WaitUntilIdle();
+    EXPECT_EQ(resent() - before, again) << heart;
+    EXPECT_EQ(Player().Heart(), heart);
+    EXPECT_EQ(SavedHearts(), heart);
+  }
+}
+
+TEST_F(Save, AtTheStartWhatAnotherDeviceSavedWinsOverLongerPlayOnThisOne) {
+  ServerHolds(Copy(500, 1));
+  Start();
+  Preferences::SetString("playerdata", StoredRecord::Write(Copy(900, 2)));
+  for (const auto& [onServer, winner] : {std::pair{Copy(500, 1), 2}, {OtherDevicesCopy(600, 3), 3}}) {
+    ServerHolds(onServer);
+    Start();
+    EXPECT_EQ(Player().Heart(), winner);
+  }
 }
 
 TEST_F(Save, AFloodOfChangesDoesNotHoldTheWriteUp) {
