@@ -1,4 +1,5 @@
 #include <fstream>
+#include <random>
 
 #include "backend/Store.h"
 #include "core/GameConfiguration.h"
@@ -68,6 +69,19 @@ TEST_F(MishapScenario, ADamagedServerDatabaseIsSetAsideAndTheDevicesSaveGoesOn) 
   Player().playerData.jewel = 778;
   GameMain::Save(true);
   Until([&] { return backend::Store(ServerDatabase()).Save(PlayerDataManager::UID).has_value(); });
+}
+
+TEST_F(MishapScenario, AServerDatabaseDamagedInsideIsSetAsideAsWell) {
+  PlayEarlierWithJewels();
+  std::string noise(40'000, 0);
+  std::mt19937 random(7);
+  for (char& byte : noise) byte = static_cast<char>(random());
+  std::fstream(ServerDatabase(), std::ios::in | std::ios::out | std::ios::binary)
+      .seekp(8192)
+      .write(noise.data(), static_cast<std::streamsize>(noise.size()));
+  StartAgain(60);
+  EXPECT_EQ(Player().Jewel(), 777);
+  EXPECT_TRUE(std::filesystem::exists(profile() / "server.db.unreadable"));
 }
 
 TEST_F(MishapScenario, SettingsFromAWindowsEditorAreRead) {
