@@ -4,6 +4,8 @@
 #include "backend/Store.h"
 #include "core/GameConfiguration.h"
 #include "core/GameMain.h"
+#include "data/spec/SpecDataManager.h"
+#include "engine/storage/Database.h"
 #include "support/FileSizeLimit.h"
 #include "support/Scenario.h"
 #include "ui/hud/GameUIManager.h"
@@ -82,6 +84,21 @@ TEST_F(MishapScenario, AServerDatabaseDamagedInsideIsSetAsideAsWell) {
   StartAgain(60);
   EXPECT_EQ(Player().Jewel(), 777);
   EXPECT_TRUE(std::filesystem::exists(profile() / "server.db.unreadable"));
+}
+
+TEST_F(MishapScenario, PreferencesOfAnotherKindAreSetAsideAndThePlayerIsToldOnce) {
+  PlayEarlierWithJewels();
+  std::filesystem::remove(profile() / "preferences.db");
+  engine::Database(profile() / "preferences.db", "CREATE TABLE preferences (name TEXT, data BLOB)")
+      .Run("INSERT INTO preferences VALUES ('prologue', 1)");
+  Start();
+  Until([] { return SpecDataManager::Initialized; });
+  ExpectToldOnce("device_data_unreadable");
+  EXPECT_TRUE(GameMain::Instance().prologue);
+  driver().PassTitle();
+  driver().UntilPlaying();
+  EXPECT_EQ(Player().Jewel(), 777);
+  EXPECT_TRUE(std::filesystem::exists(profile() / "preferences.db.unreadable"));
 }
 
 TEST_F(MishapScenario, SettingsFromAWindowsEditorAreRead) {
