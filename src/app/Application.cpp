@@ -1,31 +1,23 @@
 #include "app/Application.h"
 
-#include <fmt/core.h>
-
 #include "backend/Server.h"
 #include "core/GameConfiguration.h"
 #include "core/Prelude.h"
 #include "data/PlayerDataManager.h"
 #include "engine/platform/Device.h"
-#include "engine/storage/Database.h"
 #include "engine/storage/Profile.h"
 
 namespace {
 
 // The game's own server, on a database in the profile. The device keeps the player's save as well, so a database
-// that cannot be read is set aside and a new one begun: the device's save loads as usual, and the next server save
+// that is found damaged is set aside and a new one begun: the device's save loads as usual, and the next server save
 // brings it to the new database.
 std::unique_ptr<backend::Server> StartOwnServer() {
-  const backend::Server::Options options{.database = Profile::Path("server.db"),
-                                         .clock = [] { return Clock::Now().UnixMilliseconds(); }};
-  try {
-    return std::make_unique<backend::Server>(options);
-  } catch (const engine::Database::Error& error) {
-    if (!error.damaged || !std::filesystem::exists(options.database)) throw;
-    fmt::print(stderr, "{}; it was set aside as {} and a new one begun\n", error.what(),
-               engine::Database::SetAside(options.database).string());
-    return std::make_unique<backend::Server>(options);
-  }
+  return std::make_unique<backend::Server>(backend::Server::Options{
+      .database = Profile::Path("server.db"),
+      .clock = [] { return Clock::Now().UnixMilliseconds(); },
+      .renewsDamagedDatabase = true,
+  });
 }
 
 }  // namespace

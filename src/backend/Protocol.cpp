@@ -165,7 +165,36 @@ int AuthenticatedUid(const Call& call) {
 
 Protocol::Reply Refuse(int status, std::string_view reason) { return {status, Write(status, {{"error", reason}})}; }
 
+Protocol::Reply Perform(const Operation& operation, const Json& request, Store& store, int64_t now) {
+  try {
+    Call call{request, store, now};
+    if (operation.caller == kPlayer) call.uid = AuthenticatedUid(call);
+    return {kOk, operation.answer(call)};
+  } catch (const Refusal& refusal) {
+    return Refuse(refusal.status, refusal.reason);
+  }
+}
+
+// A checked store, when damage is to be met early.
+Store Open(const std::filesystem::path& database, bool checked) {
+  Store store(database);
+  if (checked) store.CheckIntegrity();
+  return store;
+}
+
 }  // namespace
+
+Protocol::Protocol(const std::filesystem::path& database, Clock clock, bool renewsDamagedDatabase)
+    : database_(database), renewsDamagedDatabase_(renewsDamagedDatabase), clock_(std::move(clock)) {
+  try {
+    store_.emplace(Open(database_, renewsDamagedDatabase_));
+  } catch (const engine::Database::Error& error) {
+    if (!renewsDamagedDatabase_ || !error.damaged || !std::filesystem::exists(database_)) throw;
+    fmt::print(stderr, "The game server's database {}: {}\n", database_.string(), error.what());
+    Renew();
+    if (!store_) throw;
+  }
+}
 
 std::vector<std::string> Protocol::Paths() {
   std::vector<std::string> paths;
@@ -178,16 +207,34 @@ Protocol::Reply Protocol::Answer(std::string_view path, std::string_view body) {
   if (operation == std::end(kOperations)) return Refuse(kNotFound, "there is no such path");
   const Json request = ParseObject(body);
   if (request.is_null()) return Refuse(kBadRequest, "the body is not an acceptable JSON object");
+  const std::lock_guard lock(mutex_);
+  for (bool renewed = false;; renewed = true) {
+    try {
+      return Perform(*operation, request, OpenStore(), clock_());
+    } catch (const engine::Database::Error& error) {
+      fmt::print(stderr, "The game server could not answer {}: {}\n", path, error.what());
+      // The request is answered from the new database, since it may not need what was lost.
+      if (renewed || !error.damaged || !renewsDamagedDatabase_) return Refuse(kServerError, "the database failed");
+      Renew();
+    }
+  }
+}
+
+Store& Protocol::OpenStore() {
+  if (!store_) store_.emplace(database_);
+  return *store_;
+}
+
+// Damage met while serving is dealt with as damage found at opening. What cannot be begun now is tried again at the
+// next request.
+void Protocol::Renew() {
+  store_.reset();
   try {
-    const std::lock_guard lock(mutex_);
-    Call call{request, store_, clock_()};
-    if (operation->caller == kPlayer) call.uid = AuthenticatedUid(call);
-    return {kOk, operation->answer(call)};
-  } catch (const Refusal& refusal) {
-    return Refuse(refusal.status, refusal.reason);
-  } catch (const engine::Database::Error& error) {
-    fmt::print(stderr, "The game server could not answer {}: {}\n", path, error.what());
-    return Refuse(kServerError, "the database failed");
+    fmt::print(stderr, "The game server's database was set aside as {} and a new one begun\n",
+               engine::Database::SetAside(database_).string());
+    store_.emplace(database_);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "The game server could not begin a new database: {}\n", error.what());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,15 +20,21 @@ class Protocol {
     std::string body;
   };
 
-  Protocol(const std::filesystem::path& database, Clock clock) : store_(database), clock_(std::move(clock)) {}
+  // Throws std::runtime_error when the database cannot be opened.
+  Protocol(const std::filesystem::path& database, Clock clock, bool renewsDamagedDatabase);
 
   // Below the base URL, such as "data/getName".
   static std::vector<std::string> Paths();
   Reply Answer(std::string_view path, std::string_view body);
 
  private:
+  Store& OpenStore();
+  void Renew();
+
+  const std::filesystem::path database_;
+  const bool renewsDamagedDatabase_;
   std::mutex mutex_;
-  Store store_;
+  std::optional<Store> store_;  // Empty while a new database could not be begun.
   Clock clock_;
 };
 

@@ -58,7 +58,7 @@ int64_t LocalClock() {
 class Server::Listener : httplib::Server {
  public:
   explicit Listener(backend::Server::Options options)
-      : host(options.host), protocol_(options.database, std::move(options.clock)) {
+      : host(options.host), protocol_(options.database, std::move(options.clock), options.renewsDamagedDatabase) {
     Configure();
     Route();
     Bind(options.port);

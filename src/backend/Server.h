@@ -23,6 +23,10 @@ class Server {
     std::string host = "127.0.0.1";
     int port = 0;              // 0 takes any free port.
     Clock clock = LocalClock;  // Called on the server's threads.
+    // For a server whose players keep their saves elsewhere as well: the database is checked when it opens, and
+    // found damaged then or at any later time, it is set aside and a new one begun. Otherwise damage is only logged
+    // and the requests that meet it refused, so that someone can look at the file as it is.
+    bool renewsDamagedDatabase = false;
   };
 
   // Throws std::runtime_error when the database cannot be opened or the port cannot be had.

@@ -34,6 +34,9 @@ class Store {
 
   explicit Store(const std::filesystem::path& file);
 
+  // Throws a damaged engine::Database::Error when the file does not hold together.
+  void CheckIntegrity() { database_.CheckIntegrity(); }
+
   // Finds or makes the player and replaces their token. An empty account id is a guest. When the disk refuses the new
   // token, a known player still gets one, which this store keeps in memory until a later sign-in is stored.
   Session LogIn(std::string_view deviceId, std::string_view accountId);

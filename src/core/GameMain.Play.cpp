@@ -5,7 +5,6 @@
 #include "core/GameConfiguration.h"
 #include "core/GameEventManager.h"
 #include "core/Prelude.h"
-#include "data/Counting.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/Options.h"
 #include "ui/hud/CurrencyEffects.h"
@@ -101,8 +100,7 @@ void GameMain::Save(bool requestToServer) {
 Routine GameMain::AutoSave() {
   for (;;) {
     co_await WaitRealSeconds(1);
-    CountOn(GamePlay().playTime);
-    GamePlay().AddDailyPlayTime(1);
+    GamePlay().AddPlaySecond();
     Save();
   }
 }

@@ -36,6 +36,8 @@ Routine GameMain::InitializeGame() {
   NetworkManager::OnStartAttempt();
   SpecDataManager::Instance().Initialize();
   co_await WaitForServer([] { return SpecDataManager::Initialized; });
+  // The prologue and the age gate come again, and the player should know why.
+  if (Preferences::WasSetAside()) PlayerDataManager::OnNotice.Raise(ToLocalizedString("device_data_unreadable"));
   if (Preferences::GetInt("prologue") == 0) co_await PlayPrologue();
   co_await WaitUntil([] { return FirstLoad::step > 0; });
 

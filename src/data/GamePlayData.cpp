@@ -63,6 +63,13 @@ void GamePlayData::AddDailyCatnipCount(int amount) { Count(dailyCatnipCount, amo
 void GamePlayData::AddDailyVisitCount(int amount) { Count(dailyVisitCount, amount, OnDailyVisitCountChanged); }
 void GamePlayData::AddDailyPlayTime(int amount) { Count(dailyPlayTime, amount, OnDailyPlayTimeChanged); }
 
+void GamePlayData::AddPlaySecond() {
+  CountOn(playTime);
+  AddDailyPlayTime(1);
+}
+
+void GamePlayData::AddFishReward() { CountOn(fishRewardCount); }
+
 void GamePlayData::SetAttendanceCount(int count) {
   periodicAttendanceCount = count;
   OnPeriodicAttendanceChanged.Raise(count);

@@ -137,6 +137,10 @@ struct GamePlayData {
   void AddDailyCatnipCount(int amount);
   void AddDailyVisitCount(int amount);
   void AddDailyPlayTime(int amount);
+  // A second played, counted in all and today.
+  void AddPlaySecond();
+  // The penguin's haul has been collected.
+  void AddFishReward();
   void SetAttendanceCount(int count);
   // The resets announce nothing.
   void ResetDailyValue();

@@ -11,6 +11,7 @@
 #include "backend/Operator.h"
 #include "data/SmallSpec.h"
 #include "engine/net/Http.h"
+#include "engine/storage/Database.h"
 #include "support/LoopbackSocket.h"
 #include "support/ServerProcess.h"
 #include "support/TemporaryFolder.h"
@@ -225,6 +226,61 @@ TEST_F(GameServer, CutsOffRequestsThatTrickleInAndServesOthersMeanwhile) {
 TEST_F(GameServer, SaysWhenItsPortOrDatabaseCannotBeHad) {
   EXPECT_THROW(Server({.database = folder / "other.db", .port = server->port()}), std::runtime_error);
   EXPECT_THROW(Server({.database = folder / "missing/server.db"}), std::runtime_error);
+}
+
+// Damage as a failing disk leaves it: the first page of the players' table is overwritten. Queries that read it meet
+// the damage; opening the file does not.
+void DamageThePlayers(const std::string& database) {
+  engine::Database file(database, "");
+  file.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+  int64_t root = 0;
+  int64_t size = 0;
+  if (auto page = file.Query("SELECT rootpage, page_size FROM sqlite_schema, pragma_page_size WHERE name = 'players'");
+      page.Next()) {
+    root = page.Int(0);
+    size = page.Int(1);
+  }
+  ASSERT_GT(root, 0);
+  std::fstream(database, std::ios::in | std::ios::out | std::ios::binary)
+      .seekp((root - 1) * size)
+      .write(std::string(size, 'Z').data(), size);
+  // A write makes a server that holds the file read it anew.
+  file.Run("PRAGMA user_version = 1");
+}
+
+TEST_F(GameServer, RefusesWhatMeetsDamageAndServesTheRest) {
+  const Json ann = LogIn("phone");
+  DamageThePlayers(database);
+  for (const bool restarted : {false, true}) {
+    if (restarted) url = server.emplace(Server::Options{.database = database, .clock = clock}).BaseUrl();
+    EXPECT_EQ(LogIn("phone")["http"], 500) << restarted;
+    EXPECT_EQ(Ask("data/getUserData", ann)["http"], 500);
+    EXPECT_EQ(Ask("resume")["http"], 200);
+    EXPECT_EQ(Ask("spec/getSpecVersion")["http"], 200);
+  }
+  EXPECT_FALSE(std::filesystem::exists(database + ".unreadable"));
+}
+
+TEST_F(GameServer, OfTheGameBeginsANewDatabaseWhenItFindsDamageAtOpeningOrLater) {
+  const auto start = [&] {
+    server.reset();
+    url =
+        server.emplace(Server::Options{.database = database, .clock = clock, .renewsDamagedDatabase = true}).BaseUrl();
+  };
+  start();
+  const Json ann = LogIn("phone");
+  Ask("data/setUserData", ann, {{"data", {{"heart", 1}}}});
+  DamageThePlayers(database);
+  const Json again = LogIn("phone");
+  EXPECT_EQ(again["http"], 200);
+  EXPECT_EQ(Ask("data/getUserData", ann)["http"], 401);
+  EXPECT_FALSE(Ask("data/getUserData", again).contains("data"));
+  EXPECT_TRUE(std::filesystem::exists(database + ".unreadable"));
+
+  DamageThePlayers(database);
+  start();
+  EXPECT_EQ(LogIn("phone")["http"], 200);
+  EXPECT_TRUE(std::filesystem::exists(database + ".unreadable-2"));
 }
 
 TEST_F(GameServer, KeepsAnAnsweredSaveWhenKilled) {

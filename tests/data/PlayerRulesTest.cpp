@@ -16,14 +16,15 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class PlayerRules : public testing::Test {
+// Tracked, so that what it connects ends with the test.
+class PlayerRules : public testing::Test, public engine::Tracked {
  protected:
   PlayerRules() {
     CreateDataManagers();
     SpecDataManager::LoadSpecData(SmallSpec());
     SetClock(kTestNoon);
     Player().LoadNewPlayer();
-    PlayerDataManager::OnAlert.Connect([this](const std::string& text) { alerts.push_back(text); });
+    PlayerDataManager::OnAlert.Connect(this, [this](const std::string& text) { alerts.push_back(text); });
   }
 
   static void SetClock(DateTime now) { GameMain::serverTime = static_cast<double>(now.UnixMilliseconds()); }
@@ -47,7 +48,7 @@ TEST_F(PlayerRules, SpendingNeedsTheWholePriceAndSaysWhatIsLacking) {
 
 TEST_F(PlayerRules, GainsNeverOverflow) {
   int announced = 0;
-  GamePlayData::OnCumulativeHeartAcquisitionChanged.Connect([&](int total) { announced = total; });
+  GamePlayData::OnCumulativeHeartAcquisitionChanged.Connect(this, [&](int total) { announced = total; });
   Player().AddCurrency(CurrencyType::Heart, INT64_MAX - 300);
   EXPECT_EQ(Player().Heart(), 300);
   Player().AddCurrency(CurrencyType::Heart, 1LL << 32);
@@ -65,7 +66,7 @@ TEST_F(PlayerRules, GainsNeverOverflow) {
 
 TEST_F(PlayerRules, PassPointsBecomeLevelsUpToTheTop) {
   int badges = 0;
-  PlayerDataManager::OnShowBadge.Connect([&] { ++badges; });
+  PlayerDataManager::OnShowBadge.Connect(this, [&] { ++badges; });
   Player().AddCurrency(CurrencyType::Pass, 30);
   EXPECT_EQ(std::tuple(GamePlay().passLevel, Player().PassPoint(), badges), std::tuple(2, 8, 2));
   Player().AddCurrency(CurrencyType::Pass, 20'106);
@@ -185,12 +186,12 @@ TEST_F(PlayerRules, CountingStopsWhereALoadKeepsTheCountersSoASaveLoadsAsItWasSt
     play.AddCumulativeCatnipCount(70);
     play.AddCumulativeCustomerVisit(70);
     play.AddDailyPlayTime(INT32_MAX);
-    CountOn(play.playTime);
-    CountOn(play.fishRewardCount);
+    play.AddPlaySecond();
+    play.AddFishReward();
     Player().AddFirstAttendanceCount();
     PlayAllowance::kBee.SpendAdvertPlay();
     data.toolDatas.front().AddExp();
-    CountOn(data.staffDatas.front().activatedSecond);
+    data.staffDatas.front().AddActivatedSecond();
     Player().AddItem(3, 70);
     Player().AddItem(4, INT32_MAX);
     Player().AddFreeAd(70);

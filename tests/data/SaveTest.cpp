@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -26,6 +27,10 @@ class Save : public testing::Test {
   Save() {
     CreateDataManagers();
     SpecDataManager::LoadSpecData(SmallSpec());
+    GameMain::serverTime = 0;
+    Preferences::DeleteAll();
+    PlayerData::IsFirstLogin = false;
+    NetworkManager::Token = "from the login at start";
   }
 
   void ServerHolds(const PlayerData& data) { server.Answer(kGet, ToJson(ResPacketGetUser{{}, data})); }
@@ -115,9 +120,15 @@ TEST_F(Save, WritesWaitForTheTutorialAndABurstEndsInOneWrite) {
   Player().AddCurrency(CurrencyType::Heart, 1);
   Player().FlushSave();
   EXPECT_EQ(SavedHearts(), 306);
-  NetworkManager::Instance().StopNetwork();
-  Player().AddCurrency(CurrencyType::Jewel, 1);
-  Http::WaitUntilIdle();
+  // The transport stays stopped for the rest of the run, so it is stopped in a run of its own.
+  const auto stopped = [] {
+    NetworkManager::Instance().StopNetwork();
+    Player().AddCurrency(CurrencyType::Jewel, 1);
+    Http::WaitUntilIdle();
+    Loop::Run(1);
+    _exit(Preferences::GetString("playerdata") == StoredRecord::Write(Player().playerData) ? 1 : 0);
+  };
+  EXPECT_EXIT(stopped(), testing::ExitedWithCode(0), "");
   EXPECT_EQ(server.Requests("data/setUserData").size(), 1);
 }
 
@@ -140,7 +151,8 @@ TEST_F(Save, ARefusedLoadIsTriedAgainWithAFreshToken) {
   Start();
   Loop::Run(NetworkManager::kRetrySeconds + 0.1);
   Http::WaitUntilIdle();
-  EXPECT_THAT(server.Requests(kGet).back(), testing::HasSubstr(R"("token":"fresh","uid":7)"));
+  EXPECT_THAT(server.Requests(kGet), testing::ElementsAre(testing::Not(testing::HasSubstr("fresh")),
+                                                          testing::HasSubstr(R"("token":"fresh","uid":7)")));
 }
 
 TEST_F(Save, ARefusedServerSaveIsSentOnceMoreWithAFreshToken) {
@@ -224,6 +236,7 @@ TEST_F(Save, WhatTheBalanceDataLacksIsOutOfPlayButStaysInBothSaves) {
   server.Answer("data/setUserData", "{}");
   GameMain::Save(true);
   Http::WaitUntilIdle();
+  Player().FlushSave();
   EXPECT_EQ(Preferences::GetString("playerdata"), StoredRecord::Write(earned));
   EXPECT_THAT(server.Requests("data/setUserData"), testing::ElementsAre(testing::HasSubstr(ToJson(earned))));
 }

@@ -82,21 +82,39 @@ TEST_F(PreferenceStore, ComesBackWithAWholeFrameWhenKilled) {
 TEST_F(PreferenceStore, SetsEachUnreadableStoreAside) {
   std::ofstream(file) << std::string(5000, '?');
   Open(file);
+  EXPECT_TRUE(WasSetAside());
   SetString("save", std::string(50'000, 'x'));
   Close();
   std::filesystem::resize_file(file, 20'000);
 
   Open(file);
   EXPECT_TRUE(All().empty());
+  EXPECT_TRUE(WasSetAside());
   EXPECT_EQ(std::filesystem::file_size(folder / "preferences.db.unreadable"), 5000u);
   EXPECT_EQ(std::filesystem::file_size(folder / "preferences.db.unreadable-2"), 20'000u);
+  SetInt("age", 9);
+  Open(file);
+  EXPECT_FALSE(WasSetAside());
+  EXPECT_EQ(All(), (Values{{"age", 9}}));
+  Close();
+
+  // Another program's file, whose table of that name has columns of its own.
+  std::filesystem::remove(file);
+  engine::Database(file, "CREATE TABLE preferences (name TEXT, data BLOB); CREATE TABLE scores (score INTEGER)")
+      .Run("INSERT INTO preferences VALUES ('age', 'old')");
+  Open(file);
+  EXPECT_TRUE(WasSetAside() && All().empty());
+  SetInt("age", 9);
+  Flush();
+  EXPECT_TRUE(std::filesystem::exists(folder / "preferences.db.unreadable-3"));
+  Close();
 
   // What cannot be opened for another reason may be sound: it stays where it is.
   std::filesystem::remove(file);
   std::filesystem::create_directory(file);
   EXPECT_THROW(Open(file), engine::Database::Error);
   EXPECT_TRUE(std::filesystem::is_directory(file));
-  EXPECT_FALSE(std::filesystem::exists(folder / "preferences.db.unreadable-3"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "preferences.db.unreadable-4"));
 }
 
 TEST_F(PreferenceStore, LosesNothingToAFullDiskAndTellsOnce) {

@@ -1,8 +1,11 @@
 #include <fstream>
+#include <random>
 
 #include "backend/Store.h"
 #include "core/GameConfiguration.h"
 #include "core/GameMain.h"
+#include "data/spec/SpecDataManager.h"
+#include "engine/storage/Database.h"
 #include "support/FileSizeLimit.h"
 #include "support/Scenario.h"
 #include "ui/hud/GameUIManager.h"
@@ -68,6 +71,34 @@ TEST_F(MishapScenario, ADamagedServerDatabaseIsSetAsideAndTheDevicesSaveGoesOn) 
   Player().playerData.jewel = 778;
   GameMain::Save(true);
   Until([&] { return backend::Store(ServerDatabase()).Save(PlayerDataManager::UID).has_value(); });
+}
+
+TEST_F(MishapScenario, AServerDatabaseDamagedInsideIsSetAsideAsWell) {
+  PlayEarlierWithJewels();
+  std::string noise(40'000, 0);
+  std::mt19937 random(7);
+  for (char& byte : noise) byte = static_cast<char>(random());
+  std::fstream(ServerDatabase(), std::ios::in | std::ios::out | std::ios::binary)
+      .seekp(8192)
+      .write(noise.data(), static_cast<std::streamsize>(noise.size()));
+  StartAgain(60);
+  EXPECT_EQ(Player().Jewel(), 777);
+  EXPECT_TRUE(std::filesystem::exists(profile() / "server.db.unreadable"));
+}
+
+TEST_F(MishapScenario, PreferencesOfAnotherKindAreSetAsideAndThePlayerIsToldOnce) {
+  PlayEarlierWithJewels();
+  std::filesystem::remove(profile() / "preferences.db");
+  engine::Database(profile() / "preferences.db", "CREATE TABLE preferences (name TEXT, data BLOB)")
+      .Run("INSERT INTO preferences VALUES ('prologue', 1)");
+  Start();
+  Until([] { return SpecDataManager::Initialized; });
+  ExpectToldOnce("device_data_unreadable");
+  EXPECT_TRUE(GameMain::Instance().prologue);
+  driver().PassTitle();
+  driver().UntilPlaying();
+  EXPECT_EQ(Player().Jewel(), 777);
+  EXPECT_TRUE(std::filesystem::exists(profile() / "preferences.db.unreadable"));
 }
 
 TEST_F(MishapScenario, SettingsFromAWindowsEditorAreRead) {

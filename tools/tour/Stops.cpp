@@ -272,6 +272,8 @@ Leg EarlyDays() {
                {[] { GameUIManager::ShowAlert(ToLocalizedString("save_unreadable_new"), 2); }, Wait(0.5)}},
               {"alert-save-from-other-device",
                {[] { GameUIManager::ShowAlert(ToLocalizedString("save_opened_elsewhere"), 2); }, Wait(0.5)}},
+              {"alert-device-data-begun-anew",
+               {[] { GameUIManager::ShowAlert(ToLocalizedString("device_data_unreadable"), 2); }, Wait(0.5)}},
           }};
 }
 

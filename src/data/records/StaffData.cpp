@@ -2,6 +2,7 @@
 
 #include "core/GameMain.h"
 #include "core/Localization.h"
+#include "data/Counting.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/SpecDataManager.h"
 
@@ -54,6 +55,8 @@ bool StaffData::TryLevelUp(engine::DateTime current) {
 }
 
 bool StaffData::IsInRest() const { return GameMain::TimeUntil(takeRestDateTimeStr).TotalSeconds() > 0; }
+
+void StaffData::AddActivatedSecond() { CountOn(activatedSecond); }
 
 void StaffData::TakeRest(int seconds) {
   takeRestDateTimeStr = GameMain::ServerDateTime().AddSeconds(seconds);

@@ -40,6 +40,8 @@ struct StaffData {
   bool TryLevelUp(engine::DateTime current);
 
   bool IsInRest() const;
+  // A second worked since the last rest.
+  void AddActivatedSecond();
   void TakeRest(int seconds);
   void ResetTakeRest() { TakeRest(0); }
 };

@@ -49,6 +49,12 @@ std::filesystem::path Database::SetAside(const std::filesystem::path& file) {
   return aside;
 }
 
+void Database::CheckIntegrity() {
+  if (auto check = Query("PRAGMA quick_check"); !check.Next() || check.Text(0) != "ok") {
+    throw Error("the file is damaged", false, true);
+  }
+}
+
 sqlite3_stmt* Database::Prepare(Sql sql) {
   auto& statement = statements_[sql.text];
   if (!statement) {

@@ -64,6 +64,10 @@ class Database {
   // at it. Returns that name.
   static std::filesystem::path SetAside(const std::filesystem::path& file);
 
+  // Reads every page, since damage that no query has met yet could still make later reads and writes fail. Throws a
+  // damaged Error when the file does not hold together.
+  void CheckIntegrity();
+
   template <class... Values>
   Rows Query(Sql sql, const Values&... values) {
     Rows rows(Prepare(sql));

@@ -27,6 +27,11 @@ struct Changes {
   }
 };
 
+constexpr Database::Sql kColumns =
+    "SELECT group_concat(name || ' ' || type || ' ' || pk, ', ') FROM "
+    "(SELECT * FROM pragma_table_info('preferences') ORDER BY cid)";
+constexpr std::string_view kOwnColumns = "key TEXT 1, value  0";
+
 // The store on disk, with the thread that writes to it.
 class File {
  public:
@@ -62,9 +67,10 @@ class File {
 
  private:
   Values ReadAll() {
-    // Damage that reading would not meet could still make every later write fail.
-    if (auto check = database_.Query("PRAGMA quick_check"); !check.Next() || check.Text(0) != "ok") {
-      throw Database::Error("the file is damaged", false, true);
+    database_.CheckIntegrity();
+    // A file of some other kind may have a table of this name, which this store could neither read nor write.
+    if (auto columns = database_.Query(kColumns); !columns.Next() || columns.Text(0) != kOwnColumns) {
+      throw Database::Error("the file holds another kind of store", false, true);
     }
     Values values;
     for (auto rows = database_.Query("SELECT key, value FROM preferences"); rows.Next();) {
@@ -126,6 +132,7 @@ Values values;
 Changes frame;
 std::optional<File> store;
 bool failureTold = false;
+bool fileSetAside = false;
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -152,15 +159,19 @@ void WriteAndWait() {
 
 void Open(const std::filesystem::path& file) {
   Close();
+  fileSetAside = false;
   try {
     store.emplace(file, values);
   } catch (const Database::Error& error) {
     if (!error.damaged || !std::filesystem::exists(file)) throw;
-    fmt::print(stderr, "The preferences could not be read and were set aside as {}\n",
+    fmt::print(stderr, "The preferences could not be read ({}) and were set aside as {}\n", error.what(),
                Database::SetAside(file).string());
+    fileSetAside = true;
     store.emplace(file, values);
   }
 }
+
+bool WasSetAside() { return fileSetAside; }
 
 void Close() {
   if (store) WriteAndWait();

@@ -16,9 +16,11 @@ namespace engine::Preferences {
 using Value = std::variant<int, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
-// Replaces the values with those of the file. A file that cannot be read is set aside under another name, and the
-// store starts empty. Throws std::runtime_error when no store can be made there.
+// Replaces the values with those of the file. A file that cannot be read, or that holds some other store, is set aside
+// under another name, and the store starts empty. Throws std::runtime_error when no store can be made there.
 void Open(const std::filesystem::path& file);
+// Whether the last Open set the file aside, and so began with nothing that was stored.
+bool WasSetAside();
 // Writes what is left, waits for the disk and empties the store in memory.
 void Close();
 

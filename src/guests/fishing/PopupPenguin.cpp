@@ -2,7 +2,6 @@
 
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
-#include "data/Counting.h"
 #include "data/PlayerDataManager.h"
 #include "engine/storage/Preferences.h"
 #include "guests/GuestPortrait.h"
@@ -34,7 +33,7 @@ void SetReward() {
 
 void ResetReward() {
   for (int kind = 0; kind < PopupPenguin::kKindCount; ++kind) Preferences::SetInt(AmountKey(kind), 0);
-  CountOn(GamePlay().fishRewardCount);
+  GamePlay().AddFishReward();
   Penguin::StartNextHaul();
 }
 

@@ -1,7 +1,6 @@
 #include "staff/dogs/Staff.h"
 
 #include "core/GameMain.h"
-#include "data/Counting.h"
 #include "data/records/StaffData.h"
 #include "staff/dogs/StaffController.h"
 
@@ -16,7 +15,7 @@ void Staff::OnEnable() {
 
 Routine Staff::CountActivateTime(float activateTime, int restAmount) {
   for (;;) {
-    CountOn(staffData().activatedSecond);
+    staffData().AddActivatedSecond();
     co_await WaitRealSeconds(1);
     if (static_cast<float>(staffData().activatedSecond) <= activateTime) continue;
 
