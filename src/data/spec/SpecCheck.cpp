@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <functional>
 #include <unordered_set>
 
 #include "core/GameConfiguration.h"
@@ -109,6 +110,26 @@ std::string RowName(std::string_view table, size_t index, std::string_view key =
                      : fmt::format("{} row {} ({})", table, index + 1, key);
 }
 
+// A row, named only when it is refused.
+struct RowRef {
+  std::string_view table;
+  size_t index = 0;
+  std::function<std::string()> key;
+};
+
+}  // namespace
+}  // namespace SpecCheck
+
+template <>
+struct fmt::formatter<SpecCheck::RowRef> : fmt::formatter<std::string> {
+  auto format(const SpecCheck::RowRef& row, fmt::format_context& context) const {
+    return fmt::formatter<std::string>::format(SpecCheck::RowName(row.table, row.index, row.key()), context);
+  }
+};
+
+namespace SpecCheck {
+namespace {
+
 // Walks over every number of every row, and notes the first that lies beyond what play counts to.
 class Bounds final : public engine::JsonArchive {
  public:
@@ -123,22 +144,27 @@ class Bounds final : public engine::JsonArchive {
   void Value(std::string&) override {}
   void Value(engine::Moment&) override {}
   size_t BeginList(size_t size) override { return size; }
+  // The keys are those of the member lists, which last as long as the program.
   bool EnterMember(std::string_view key) override {
-    if (problem) return false;
-    path_.emplace_back(key);
+    // The texts hold no numbers.
+    if (problem || key == "spec_localizing") return false;
+    keys_.push_back(key);
     return true;
   }
-  void EnterElement(size_t index) override { path_.push_back(fmt::format_int(index).c_str()); }
-  void Leave() override { path_.pop_back(); }
+  void EnterElement(size_t index) override {
+    row_ = index;
+    keys_.emplace_back();
+  }
+  void Leave() override { keys_.pop_back(); }
 
   void Check(double value) {
     if (problem || (std::isfinite(value) && std::abs(value) <= kLargestCount)) return;
-    const auto index = engine::ParseInt(path_.size() > 1 ? path_[1] : "");
-    problem = fmt::format("{}, {}: {} is beyond {}, the most that the game counts",
-                          RowName(path_.front(), index.value_or(0)), path_.back(), value, kLargestCount);
+    problem = fmt::format("{}, {}: {} is beyond {}, the most that the game counts", RowName(keys_.front(), row_),
+                          keys_.back(), value, kLargestCount);
   }
 
-  std::vector<std::string> path_;
+  std::vector<std::string_view> keys_;
+  size_t row_ = 0;
 };
 
 class Rules {
@@ -172,21 +198,26 @@ class Rules {
 
   // The price, reward, weight or interval of a row may not be negative.
   template <class Number>
-  void NotNegative(const std::string& row, std::string_view field, Number value) {
+  void NotNegative(const RowRef& row, std::string_view field, Number value) {
     if (value < 0) Refuse("{}, {}: {} is negative", row, field, value);
   }
 
-  // Each key once; a row without a key is left out.
+  // Each key once; a row whose key is empty text is left out.
   template <class Row, class KeyOf>
   void Unique(std::string_view table, const std::vector<Row>& rows, std::string_view field, KeyOf keyOf) {
-    std::unordered_map<std::string, size_t> seen;
+    using Key = std::decay_t<decltype(keyOf(rows.front()))>;
+    std::unordered_map<Key, size_t> seen;
     seen.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-      std::string key = keyOf(rows[i]);
-      if (key.empty()) continue;
-      const auto [first, isNew] = seen.try_emplace(key, i);
-      if (!isNew)
-        Refuse("{}, {}: {} is listed twice, first in row {}", RowName(table, i), field, key, first->second + 1);
+      Key key = keyOf(rows[i]);
+      if constexpr (std::is_same_v<Key, std::string_view>) {
+        if (key.empty()) continue;
+      }
+      const auto [first, isNew] = seen.try_emplace(std::move(key), i);
+      if (!isNew) {
+        Refuse("{}, {}: {} is listed twice, first in row {}", RowName(table, i), field, first->first,
+               first->second + 1);
+      }
     }
   }
 
@@ -208,10 +239,11 @@ class Rules {
   }
 
   void Options() {
-    Unique("spec_option", data_.spec_option, "option_key", [](const OptionSpecData& row) { return row.option_key; });
+    Unique("spec_option", data_.spec_option, "option_key",
+           [](const OptionSpecData& row) { return std::string_view(row.option_key); });
     for (size_t i = 0; i < data_.spec_option.size(); ++i) {
       const OptionSpecData& row = data_.spec_option[i];
-      NotNegative(RowName("spec_option", i, row.option_key), "option_value", row.option_value);
+      NotNegative(RowRef{"spec_option", i, [&row] { return row.option_key; }}, "option_value", row.option_value);
       options_.try_emplace(row.option_key, row.option_value);
     }
     for (const auto& [family, use] : kOptions) {
@@ -251,10 +283,10 @@ class Rules {
   }
 
   void Tools() {
-    Unique("spec_tool", data_.spec_tool, "id", [](const ToolSpecData& row) { return fmt::to_string(row.id); });
+    Unique("spec_tool", data_.spec_tool, "id", [](const ToolSpecData& row) { return row.id; });
     for (size_t i = 0; i < data_.spec_tool.size(); ++i) {
       const ToolSpecData& row = data_.spec_tool[i];
-      const std::string name = RowName("spec_tool", i, fmt::format("id {}", row.id));
+      const RowRef name{"spec_tool", i, [&row] { return std::string(fmt::format("id {}", row.id)); }};
       if (row.id < 1) Refuse("{}, id: {} is below 1", name, row.id);
       if (row.task_size < 1)
         Refuse("{}, task_size: {} is below 1, and a rat must work to make a toy", name, row.task_size);
@@ -279,10 +311,10 @@ class Rules {
   }
 
   void Staff() {
-    Unique("spec_staff", data_.spec_staff, "id", [](const StaffSpecData& row) { return fmt::to_string(row.id); });
+    Unique("spec_staff", data_.spec_staff, "id", [](const StaffSpecData& row) { return row.id; });
     for (size_t i = 0; i < data_.spec_staff.size(); ++i) {
       const StaffSpecData& row = data_.spec_staff[i];
-      const std::string name = RowName("spec_staff", i, fmt::format("id {}", row.id));
+      const RowRef name{"spec_staff", i, [&row] { return std::string(fmt::format("id {}", row.id)); }};
       for (const auto& [field, value] : {std::pair{"need_foot", row.need_foot},
                                          {"need_heart", row.need_heart},
                                          {"need_heart_diff", row.need_heart_diff}}) {
@@ -303,7 +335,7 @@ class Rules {
            [](const DecorationSpecData& row) { return fmt::format("{}_{}", row.type, row.id); });
     for (size_t i = 0; i < data_.spec_decoration.size(); ++i) {
       const DecorationSpecData& row = data_.spec_decoration[i];
-      const std::string name = RowName("spec_decoration", i, fmt::format("{}_{}", row.type, row.id));
+      const RowRef name{"spec_decoration", i, [&row] { return std::string(fmt::format("{}_{}", row.type, row.id)); }};
       if (row.id < 0 || row.id >= DecorationSpecData::SERIES) {
         Refuse("{}, id: the level slot {} lies outside 0 to {}", name, row.id, DecorationSpecData::SERIES - 1);
       }
@@ -342,10 +374,11 @@ class Rules {
   }
 
   void Customers() {
-    Unique("spec_customer", data_.spec_customer, "id", [](const CustomerSpecData& row) { return row.id; });
+    Unique("spec_customer", data_.spec_customer, "id",
+           [](const CustomerSpecData& row) { return std::string_view(row.id); });
     for (size_t i = 0; i < data_.spec_customer.size(); ++i) {
       const CustomerSpecData& row = data_.spec_customer[i];
-      const std::string name = RowName("spec_customer", i, row.id);
+      const RowRef name{"spec_customer", i, [&row] { return std::string(row.id); }};
       const auto pieces = engine::Split(row.id, '_');
       if (pieces.size() != 2 || (pieces[0] != "cat" && pieces[0] != "special") ||
           engine::ParseInt(pieces[1]).value_or(0) < 1) {
@@ -379,7 +412,8 @@ class Rules {
            [](const DialogueSpecData& row) { return fmt::format("{} page {}", row.key, row.page); });
     for (size_t i = 0; i < data_.spec_dialogue.size(); ++i) {
       const DialogueSpecData& row = data_.spec_dialogue[i];
-      const std::string name = RowName("spec_dialogue", i, fmt::format("{} page {}", row.key, row.page));
+      const RowRef name{"spec_dialogue", i,
+                        [&row] { return std::string(fmt::format("{} page {}", row.key, row.page)); }};
       if (row.page < 1) Refuse("{}, page: {} is below 1", name, row.page);
       NotNegative(name, "dialogue_event_reward_heart", row.dialogue_event_reward_heart);
       const auto id = engine::ParseInt(row.dialogue_event_param).value_or(-1);
@@ -409,7 +443,8 @@ class Rules {
     }
   }
 
-  void NeedDialogue(std::string_view where, std::string_view field, const std::string& key) {
+  template <class Where>
+  void NeedDialogue(const Where& where, std::string_view field, const std::string& key) {
     if (dialogues_.empty()) {
       for (const DialogueSpecData& row : data_.spec_dialogue) dialogues_.insert(row.key);
     }
@@ -419,7 +454,7 @@ class Rules {
   void Quests() {
     for (size_t i = 0; i < data_.spec_quest.size(); ++i) {
       const QuestSpecData& row = data_.spec_quest[i];
-      const std::string name = RowName("spec_quest", i, fmt::format("id {}", row.id));
+      const RowRef name{"spec_quest", i, [&row] { return std::string(fmt::format("id {}", row.id)); }};
       // Saves know a quest by its position; one without an id is left out.
       if (row.id == 0) continue;
       if (row.id != static_cast<int>(i) + 1) Refuse("{}, id: {} must be {}, the row's position", name, row.id, i + 1);
@@ -432,7 +467,8 @@ class Rules {
   }
 
   void Texts() {
-    Unique("spec_localizing", data_.spec_localizing, "key", [](const LocalizeSpecData& row) { return row.key; });
+    Unique("spec_localizing", data_.spec_localizing, "key",
+           [](const LocalizeSpecData& row) { return std::string_view(row.key); });
   }
 
   void Tutorial() {
@@ -450,7 +486,8 @@ class Rules {
            [](const SkinSpecData& row) { return SkinKey{static_cast<eSkinType>(row.type), row.id}.ToString(); });
     for (size_t i = 0; i < data_.spec_skin.size(); ++i) {
       const SkinSpecData& row = data_.spec_skin[i];
-      const std::string name = RowName("spec_skin", i, SkinKey{static_cast<eSkinType>(row.type), row.id}.ToString());
+      const RowRef name{"spec_skin", i,
+                        [&row] { return std::string(SkinKey{static_cast<eSkinType>(row.type), row.id}.ToString()); }};
       if (row.type < 1 || row.type > static_cast<int>(kSkinTypes.size())) {
         Refuse("{}, type: {} lies outside 1 to {}", name, row.type, kSkinTypes.size());
       }
