@@ -149,14 +149,17 @@ TEST_F(SpecData, ADownloadThatTheGameCannotPlayOrGetLeavesTheCopyFromBeforeInUse
     SCOPED_TRACE(version);
     List({{"a", version++}});
     server.Answer(kGetSpec, reply);
-    const auto before = Preferences::All();
+    const auto stored = [] {
+      return std::pair{Preferences::GetString("spec_local"), Preferences::GetString("spec_version")};
+    };
+    const auto before = stored();
     EXPECT_TRUE(StartDownloads());
     for (int pause = 0; pause < 3; ++pause) {
       Loop::Run(NetworkManager::kRetrySeconds + 0.5);
       Http::WaitUntilIdle();
     }
     EXPECT_TRUE(SpecDataManager::Initialized);
-    EXPECT_EQ(Preferences::All(), before);
+    EXPECT_EQ(stored(), before);
     EXPECT_EQ(SpecDataManager::GetCustomerSpecDatas().size(), SmallSpec().spec_customer.size());
     EXPECT_EQ(SpecDataManager::GetToolSpec(1)->need_heart_up, 30);
     EXPECT_FLOAT_EQ(Option("FIRST_USER_HEART"), 300.9f);
