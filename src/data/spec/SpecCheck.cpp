@@ -246,13 +246,7 @@ class Rules {
       NotNegative(RowRef{"spec_option", i, [&row] { return row.option_key; }}, "option_value", row.option_value);
       options_.try_emplace(row.option_key, row.option_value);
     }
-    for (const auto& [family, use] : kOptions) {
-      for (const std::string& key : Keys(family)) NeedOption(key, use);
-    }
-    for (const std::string_view source : kIncomeSources) {
-      NeedOption(fmt::format("{}_INCOME_BASE", source), Use::Plain);
-      NeedOption(fmt::format("{}_INCOME_INCREASE_PER_FOOT", source), Use::Plain);
-    }
+    for (const auto& [key, divisor] : RequiredOptions()) NeedOption(key, divisor ? Use::Divisor : Use::Plain);
     Ordered("CUSTOMER_SPAWN_INTERVAL_MIN", "CUSTOMER_SPAWN_INTERVAL_MAX");
     for (int crop = 1; crop <= kCropCount; ++crop) {
       Ordered(fmt::format("ITEM_PRICE_MIN_{}", crop), fmt::format("ITEM_PRICE_MAX_{}", crop));
@@ -434,9 +428,7 @@ class Rules {
         }
       }
     }
-    for (const KeyFamily& family : kDialogues) {
-      for (const std::string& key : Keys(family)) NeedDialogue("spec_dialogue", "key", key);
-    }
+    for (const std::string& key : RequiredDialogues()) NeedDialogue("spec_dialogue", "key", key);
     const int guides = static_cast<int>(std::min<float>(Option("MAX_GUIDE_INDEX"), kLargestCount));
     for (int guide = 1; guide <= guides && !problem_; ++guide) {
       NeedDialogue("spec_option (MAX_GUIDE_INDEX)", "option_value", fmt::format("guide_{}", guide));
@@ -474,10 +466,8 @@ class Rules {
   void Tutorial() {
     std::unordered_set<int> steps;
     for (const TutorialSpecData& row : data_.spec_tutorial) steps.insert(row.step);
-    for (const KeyFamily& family : kTutorialSteps) {
-      for (int step = family.first; step <= family.last; ++step) {
-        if (!steps.contains(step)) Refuse("spec_tutorial: there is no step {}", step);
-      }
+    for (const int step : RequiredTutorialSteps()) {
+      if (!steps.contains(step)) Refuse("spec_tutorial: there is no step {}", step);
     }
   }
 
@@ -519,6 +509,32 @@ std::string Described(const engine::JsonFault& fault) {
 }
 
 }  // namespace
+
+std::vector<RequiredOption> RequiredOptions() {
+  std::vector<RequiredOption> options;
+  for (const auto& [family, use] : kOptions) {
+    for (std::string& key : Keys(family)) options.push_back({std::move(key), use == Use::Divisor});
+  }
+  for (const std::string_view source : kIncomeSources) {
+    options.push_back({fmt::format("{}_INCOME_BASE", source)});
+    options.push_back({fmt::format("{}_INCOME_INCREASE_PER_FOOT", source)});
+  }
+  return options;
+}
+
+std::vector<std::string> RequiredDialogues() {
+  std::vector<std::string> keys;
+  for (const KeyFamily& family : kDialogues) std::ranges::move(Keys(family), std::back_inserter(keys));
+  return keys;
+}
+
+std::vector<int> RequiredTutorialSteps() {
+  std::vector<int> steps;
+  for (const KeyFamily& family : kTutorialSteps) {
+    for (int step = family.first; step <= family.last; ++step) steps.push_back(step);
+  }
+  return steps;
+}
 
 size_t LargestText() { return engine::Http::kMaxReplyBytes - kReplyRoom; }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/spec/GameSpec.h"
 
@@ -23,6 +24,16 @@ std::optional<std::string> Problem(const GameSpec& data);
 std::optional<std::string> Problem(std::string_view json);
 // Reads a copy as the server hands it out, or tells why the game would refuse it.
 std::optional<GameSpec> Read(std::string_view json, std::string& problem);
+
+// The keys that the game reads and that every copy must have: the options, with whether the game divides by each;
+// the dialogues that it starts by itself, besides the guides and those of the dogs; the tutorial's steps.
+struct RequiredOption {
+  std::string key;
+  bool divisor = false;
+};
+std::vector<RequiredOption> RequiredOptions();
+std::vector<std::string> RequiredDialogues();
+std::vector<int> RequiredTutorialSteps();
 
 // When the copy makes games of this version and older update before they play: what that means, in one line.
 std::optional<std::string> ForcedUpdate(const GameSpec& data);
