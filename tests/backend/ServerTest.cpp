@@ -340,6 +340,9 @@ TEST_F(GameServer, RefusesToPublishBalanceDataThatTheGameWouldRefuse) {
       {"{\"spec_tool\": [],\n  \"spec_option\": [,]}",
        "the balance data is not JSON: line 2, column 19: syntax error "
        "while parsing value - unexpected ','; expected '[', '{', or a literal"},
+      {R"({"spec_tool": [null]})", "spec_tool row 1: null where a record belongs"},
+      {R"({"spec_tool": {"id": 1}})", "spec_tool: a record where a list belongs"},
+      {R"([1, 2])", "the balance data: a list where a record belongs"},
       {R"({"spec_localizing": [{"key": ")" + std::string(SpecCheck::LargestText(), 'x') + R"("}]})",
        "the balance data is 32.0 MiB, and a game downloads at most 32.0 MiB of it"},
   };

@@ -502,10 +502,15 @@ class Rules {
 };
 
 std::string Described(const engine::JsonFault& fault) {
-  if (fault.path.empty()) return "the balance data is not JSON: " + fault.problem;
-  if (fault.path.size() < 3) return fmt::format("{}: {}", fmt::join(fault.path, ", "), fault.problem);
-  return fmt::format("{}, {}: {}", RowName(fault.path[0], engine::ParseInt(fault.path[1]).value_or(0)),
-                     fmt::join(fault.path.begin() + 2, fault.path.end(), "."), fault.problem);
+  // A fault of the whole text is one of its syntax, which has a line, or of its shape.
+  if (fault.path.empty()) {
+    return (fault.problem.starts_with("line ") ? "the balance data is not JSON: " : "the balance data: ") +
+           fault.problem;
+  }
+  if (fault.path.size() == 1) return fmt::format("{}: {}", fault.path[0], fault.problem);
+  const std::string row = RowName(fault.path[0], engine::ParseInt(fault.path[1]).value_or(0));
+  if (fault.path.size() == 2) return fmt::format("{}: {}", row, fault.problem);
+  return fmt::format("{}, {}: {}", row, fmt::join(fault.path.begin() + 2, fault.path.end(), "."), fault.problem);
 }
 
 }  // namespace
