@@ -32,12 +32,19 @@ void AddCoupon(const std::filesystem::path& database, std::string_view code, int
 }
 
 void PublishBalance(const std::filesystem::path& database, int version, std::string_view json,
-                    const BalanceCheck& check) {
+                    const BalanceCheck& check, bool acceptWarning) {
+  if (!check.problem || !check.warning) throw std::logic_error("balance data is published only with the game's check");
+  // The text is checked as it came, so that what is wrong in it is found by its line and column.
+  if (const auto problem = check.problem(json))
+    throw std::runtime_error("games would refuse this balance data: " + *problem);
   const Json balance = ParseObject(json);
   if (balance.is_null()) throw std::runtime_error("the balance data is not a JSON object");
   const std::string published = balance.dump();
-  if (const auto problem = check ? check(published) : std::nullopt) {
+  if (const auto problem = check.problem(published)) {
     throw std::runtime_error("games would refuse this balance data: " + *problem);
+  }
+  if (const auto warning = check.warning(published); warning && !acceptWarning) {
+    throw std::runtime_error(*warning);
   }
   Store store(database);
   if (!store.TryPublishBalance(version, published)) {

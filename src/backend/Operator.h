@@ -27,12 +27,19 @@ struct Post {
 int SendPost(const std::filesystem::path& database, const Post& post, const Clock& clock = LocalClock);
 // Makes a code that pays each player once. Neither its case nor spaces around it matter.
 void AddCoupon(const std::filesystem::path& database, std::string_view code, int jewels);
-// Why the games would refuse balance data, as the server would hand it to them; none when they would load it.
-using BalanceCheck = std::function<std::optional<std::string>(std::string_view json)>;
+// What the games make of balance data, as the server would hand it to them. The check comes from the game's side,
+// which the server knows nothing of.
+struct BalanceCheck {
+  // Why the games would refuse it; none when they would load it.
+  std::function<std::optional<std::string>(std::string_view json)> problem;
+  // What it would make the games do that their players would not want, such as an update from the store before they
+  // may play; none when nothing.
+  std::function<std::optional<std::string>(std::string_view json)> warning;
+};
 
-// Offers balance data to the games whose own is older. The version must be above the one published last. The check
-// comes from the game's side, which the server knows nothing of.
+// Offers balance data to the games whose own is older. The version must be above the one published last. Data that
+// the check warns of is published only when the operator accepts the warning. A refusal changes nothing stored.
 void PublishBalance(const std::filesystem::path& database, int version, std::string_view json,
-                    const BalanceCheck& check = {});
+                    const BalanceCheck& check, bool acceptWarning = false);
 
 }  // namespace backend::Operator

@@ -90,12 +90,21 @@ int main(int argc, char** argv) try {
 
   int version = 0;
   std::string file;
+  bool forceUpdate = false;
   CLI::App* balance = addCommand("balance", "Publish balance data");
   balance->add_option("--version", version, "Games download it if this is above their own")->required();
   balance->add_option("file", file, "The balance data as JSON")->required()->check(CLI::ExistingFile);
+  balance->add_flag("--force-update", forceUpdate,
+                    "Publish it even though its FORCE_UPDATE_VERSION sends the games to the store");
   balance->callback([&] {
-    Operator::PublishBalance(database, version, ReadFile(file),
-                             [](std::string_view json) { return SpecCheck::Problem(json); });
+    const Operator::BalanceCheck check{
+        .problem = [](std::string_view json) { return SpecCheck::Problem(json); },
+        .warning = [](std::string_view json) -> std::optional<std::string> {
+          const auto forced = SpecCheck::ForcedUpdate(engine::FromJson<GameSpec>(json).value_or(GameSpec()));
+          if (!forced) return std::nullopt;
+          return *forced + "; pass --force-update if that is meant";
+        }};
+    Operator::PublishBalance(database, version, ReadFile(file), check, forceUpdate);
     fmt::print("Published balance data version {}\n", version);
   });
 

@@ -14,3 +14,8 @@ constexpr int CountedOn(int counter, int amount) {
 }
 
 constexpr void CountOn(int& counter, int amount = 1) { counter = CountedOn(counter, amount); }
+
+// Takes an amount off; unlike counting on its negative, this holds for every amount.
+constexpr void CountOff(int& counter, int amount) {
+  counter = std::clamp(engine::SaturateSub(counter, amount), -kLargestCount, kLargestCount);
+}

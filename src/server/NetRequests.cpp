@@ -8,8 +8,8 @@ void NetRequsetGetSpecVersion::Post(ReplyHandler<ResPacketGetSpecVersion> handle
   NetworkManager::Instance().Post(subUrl, ReqPacketGetSpecVersion(), std::move(handler));
 }
 
-void NetRequsetGetSpec::Post(ReplyHandler<ResPacketGetSpec> handler) {
-  NetworkManager::Instance().Post(subUrl, ReqPacketGetSpec(), std::move(handler));
+void NetRequsetGetSpec::Post(std::function<void(std::optional<std::string_view>)> handler) {
+  NetworkManager::Instance().PostForText(subUrl, ReqPacketGetSpec(), std::move(handler));
 }
 
 void NetRequestGetUser::Post(ReplyHandler<ResPacketGetUser> handler) {

@@ -22,7 +22,8 @@ struct NetRequsetGetSpecVersion {
 
 struct NetRequsetGetSpec {
   static constexpr std::string_view subUrl = "spec/getSpec";
-  static void Post(ReplyHandler<ResPacketGetSpec> handler);
+  // The reply is read to the letter by the balance data's own rules, so it comes as text.
+  static void Post(std::function<void(std::optional<std::string_view>)> handler);
 };
 
 struct NetRequestGetUser {

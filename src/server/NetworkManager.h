@@ -45,6 +45,15 @@ class NetworkManager {
     });
   }
 
+  // The same for a reply that the caller reads itself: its text, or none after a failure of the transport.
+  template <class Request>
+  void PostForText(std::string_view path, const Request& request,
+                   std::function<void(std::optional<std::string_view>)> handler) {
+    Send(path, engine::ToJson(request), [handler = std::move(handler)](int status, std::string_view body) {
+      if (handler) handler(status == 0 ? std::nullopt : std::optional(body));
+    });
+  }
+
   // Logs in, as a guest when the account id is empty. Either way the server clock is set before a callback runs:
   // from the reply, or after a failure from the device.
   void InitializeNetwork(std::function<void()> onEventLoginSuccessed, std::function<void()> onEventLoginFailed,

@@ -6,10 +6,12 @@
 #include <condition_variable>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <thread>
 
 #include "backend/Operator.h"
 #include "data/SmallSpec.h"
+#include "data/spec/SpecCheck.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Database.h"
 #include "support/LoopbackSocket.h"
@@ -329,25 +331,89 @@ TEST_F(GameServer, ServesWhatTheOperatorsCommandsAdd) {
 }
 
 TEST_F(GameServer, RefusesToPublishBalanceDataThatTheGameWouldRefuse) {
-  const auto refusal = [&](const GameSpec& spec, int version) {
-    std::ofstream(folder / "balance.json") << engine::ToJson(spec);
-    return ServerProcess::Refusal(
-        {"balance", "--db", database, "--version", std::to_string(version), folder / "balance.json"});
+  const auto refusal = [&](const std::string& json, std::vector<std::string> flags = {}, int version = 53) {
+    std::ofstream(folder / "balance.json") << json;
+    std::vector<std::string> arguments{
+        "balance", "--db", database, "--version", std::to_string(version), folder / "balance.json"};
+    arguments.insert(arguments.end(), flags.begin(), flags.end());
+    return ServerProcess::Refusal(arguments);
   };
-  const std::pair<std::function<void(GameSpec&)>, std::string> faults[] = {
-      {[](GameSpec& spec) { spec.spec_option.push_back(spec.spec_option[0]); },
-       "the option FIRST_USER_HEART is listed twice"},
-      {[](GameSpec& spec) { spec.spec_skin.clear(); }, "the table spec_skin is missing or empty"},
-      {[](GameSpec& spec) { spec.spec_decoration[1].id = 14; }, "decoration 8 has the level slot 14, outside 0 to 13"},
-  };
-  ASSERT_EQ(refusal(SmallSpec(), 52), "");
-  for (const auto& [fault, reason] : faults) {
+  const auto edited = [](const std::function<void(GameSpec&)>& edit) {
     GameSpec spec = SmallSpec();
-    fault(spec);
-    EXPECT_EQ(refusal(spec, 53), "tibblefold-server: games would refuse this balance data: " + reason + "\n");
+    edit(spec);
+    return engine::ToJson(spec);
+  };
+  const auto option = [](GameSpec& spec, std::string_view key) -> float& {
+    return std::ranges::find(spec.spec_option, key, &OptionSpecData::option_key)->option_value;
+  };
+  const std::string small = engine::ToJson(SmallSpec());
+  const std::pair<std::string, std::string> faults[] = {
+      {edited([](GameSpec& spec) { spec.spec_customer.clear(); }), "the table spec_customer is missing or empty"},
+      {edited([](GameSpec& spec) { spec.spec_tutorial.clear(); }), "the table spec_tutorial is missing or empty"},
+      {edited([](GameSpec& spec) { spec.spec_dialogue.clear(); }), "the table spec_dialogue is missing or empty"},
+      {edited([](GameSpec& spec) { spec.spec_customer[0].id = "cat_2"; }),
+       "spec_customer: there is no cat_1, the first cat"},
+      {edited([](GameSpec& spec) { std::erase_if(spec.spec_tutorial, [](auto& page) { return page.step == 5; }); }),
+       "spec_tutorial: there is no step 5"},
+      {edited([](GameSpec& spec) {
+         std::erase_if(spec.spec_dialogue, [](auto& page) { return page.key == "tutorial_3"; });
+       }),
+       "spec_dialogue, key: there is no dialogue tutorial_3"},
+      {edited([&](GameSpec& spec) { option(spec, "CUSTOMER_SPAWN_INTERVAL_MAX") = 0; }),
+       "spec_option (CUSTOMER_SPAWN_INTERVAL_MAX), option_value: 0 is below 1, and the game divides by it"},
+      {edited([&](GameSpec& spec) { option(spec, "FIRST_USER_HEART") = -1; }),
+       "spec_option row 1 (FIRST_USER_HEART), option_value: -1 is negative"},
+      {edited([&](GameSpec& spec) { option(spec, "FIRST_USER_HEART") = 3e9; }),
+       "spec_option row 1, option_value: 3000000000 is beyond 1000000000, the most that the game counts"},
+      {std::regex_replace(small, std::regex(R"("FIRST_USER_HEART","option_value":300.9)"),
+                          R"("FIRST_USER_HEART","option_value":1e300)"),
+       "spec_option row 1, option_value: 1e+300 where a number that a 32-bit float holds belongs"},
+      {std::regex_replace(small, std::regex(R"("need_heart_up":30)"), R"("need_heart_up":"30")"),
+       R"(spec_tool row 1, need_heart_up: "30" where a 32-bit whole number belongs)"},
+      {std::regex_replace(small, std::regex(R"("reward_value":0)"), R"("reward_value":null)"),
+       "spec_quest row 1, reward_value: null where a 32-bit whole number belongs"},
+      {edited([](GameSpec& spec) { spec.spec_tool.push_back(spec.spec_tool[0]); }),
+       "spec_tool row 2, id: 1 is listed twice, first in row 1"},
+      {edited([](GameSpec& spec) { spec.spec_staff.push_back(spec.spec_staff[1]); }),
+       "spec_staff row 3, id: 2 is listed twice, first in row 2"},
+      {edited([](GameSpec& spec) { spec.spec_customer.push_back(spec.spec_customer[0]); }),
+       "spec_customer row 10, id: cat_1 is listed twice, first in row 1"},
+      {edited([](GameSpec& spec) { spec.spec_quest.push_back(spec.spec_quest[0]); }),
+       "spec_quest row 3 (id 1), id: 1 must be 3, the row's position"},
+      {edited([](GameSpec& spec) { spec.spec_dialogue.push_back(spec.spec_dialogue[0]); }),
+       fmt::format("spec_dialogue row {}, key and page: {} page 1 is listed twice, first in row 1",
+                   SmallSpec().spec_dialogue.size() + 1, SmallSpec().spec_dialogue[0].key)},
+      {edited([](GameSpec& spec) { spec.spec_option.push_back(spec.spec_option[0]); }),
+       fmt::format("spec_option row {}, option_key: FIRST_USER_HEART is listed twice, first in row 1",
+                   SmallSpec().spec_option.size() + 1)},
+      {edited([](GameSpec& spec) { spec.spec_tool[0].need_heart = -5; }),
+       "spec_tool row 1 (id 1), need_heart: -5 is negative"},
+      {edited([](GameSpec& spec) { spec.spec_customer[0].tool_1 = "7"; }),
+       "spec_customer row 1 (cat_1), tool_1: there is no tool \"7\""},
+      {edited([](GameSpec& spec) { spec.spec_skin.clear(); }), "the table spec_skin is missing or empty"},
+      {edited([](GameSpec& spec) { spec.spec_decoration[1].id = 14; }),
+       "spec_decoration row 2 (8_14), id: the level slot 14 lies outside 0 to 13"},
+      {"{\"spec_tool\": [],\n  \"spec_option\": [,]}",
+       "the balance data is not JSON: line 2, column 19: syntax error "
+       "while parsing value - unexpected ','; expected '[', '{', or a literal"},
+      {R"({"spec_tool": [null]})", "spec_tool row 1: null where a record belongs"},
+      {R"({"spec_tool": {"id": 1}})", "spec_tool: a record where a list belongs"},
+      {R"([1, 2])", "the balance data: a list where a record belongs"},
+      {R"({"spec_localizing": [{"key": ")" + std::string(SpecCheck::LargestText(), 'x') + R"("}]})",
+       "the balance data is 32.0 MiB, and a game downloads at most 32.0 MiB of it"},
+  };
+  ASSERT_EQ(refusal(small, {}, 52), "");
+  for (const auto& [json, reason] : faults) {
+    EXPECT_EQ(refusal(json), "tibblefold-server: games would refuse this balance data: " + reason + "\n");
   }
+  const std::string forced = edited([&](GameSpec& spec) { option(spec, "FORCE_UPDATE_VERSION") = 99999; });
+  EXPECT_EQ(refusal(forced),
+            "tibblefold-server: FORCE_UPDATE_VERSION 99999 sends every game below it to the store before it plays: the "
+            "89198 versions from 10801, the games' own, to 99998, and all older ones; pass --force-update if that is "
+            "meant\n");
   EXPECT_EQ(Ask("spec/getSpecVersion")["spec_version"][0]["version"], 52);
   EXPECT_EQ(Ask("spec/getSpec")["data"]["spec_option"].size(), SmallSpec().spec_option.size());
+  EXPECT_EQ(refusal(forced, {"--force-update"}), "");
 }
 
 }  // namespace

@@ -194,9 +194,12 @@ TEST_F(PlayerRules, CountingStopsWhereALoadKeepsTheCountersSoASaveLoadsAsItWasSt
     data.staffDatas.front().AddActivatedSecond();
     Player().AddItem(3, 70);
     Player().AddItem(4, INT32_MAX);
+    // Taking off the smallest amount there is adds, as taking off any negative amount does.
+    Player().RemoveItem(4, INT32_MIN);
     Player().AddFreeAd(70);
   }
   EXPECT_EQ(play.cumulativeCatnipCount, kLargestCount);
+  EXPECT_EQ(data.inventory.AmountOf(4), kLargestCount);
   EXPECT_EQ(play.miniGameCount, -kLargestCount);
 
   const std::string saved = ToJson(data.SavedForm());

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "data/SmallSpec.h"
 #include "data/StoredRecord.h"
 #include "engine/net/Http.h"
@@ -127,6 +129,41 @@ TEST_F(SpecData, ARefusedDownloadLeavesTheCopyFromBeforeInUseAndIsNotAskedForAga
   startRefusing(61);
   EXPECT_TRUE(UsesDownload()) << "the cached copy";
   EXPECT_EQ(SpecDataManager::GetToolSpec(1)->income, 5);
+}
+
+TEST_F(SpecData, ADownloadThatTheGameCannotPlayOrGetLeavesTheCopyFromBeforeInUse) {
+  List({{"a", 60}});
+  StartDownloads();
+  const std::string good = ToJson(ResPacketGetSpec{{}, SmallSpec()});
+  GameSpec withoutCats = SmallSpec();
+  withoutCats.spec_customer.clear();
+  const std::string replies[] = {
+      ToJson(ResPacketGetSpec{{}, withoutCats}),
+      std::regex_replace(good, std::regex(R"("need_heart_up":30)"), R"("need_heart_up":"30")"),
+      std::regex_replace(good, std::regex(R"("option_value":300.9)"), R"("option_value":1e300)"),
+      // More than a game takes in one reply: it never arrives.
+      R"({"data": {"spec_localizing": [{"key": ")" + std::string(Http::kMaxReplyBytes, 'x') + R"("}]}})",
+  };
+  int version = 61;
+  for (const std::string& reply : replies) {
+    SCOPED_TRACE(version);
+    List({{"a", version++}});
+    server.Answer(kGetSpec, reply);
+    const auto stored = [] {
+      return std::pair{Preferences::GetString("spec_local"), Preferences::GetString("spec_version")};
+    };
+    const auto before = stored();
+    EXPECT_TRUE(StartDownloads());
+    for (int pause = 0; pause < 3; ++pause) {
+      Loop::Run(NetworkManager::kRetrySeconds + 0.5);
+      Http::WaitUntilIdle();
+    }
+    EXPECT_TRUE(SpecDataManager::Initialized);
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(SpecDataManager::GetCustomerSpecDatas().size(), SmallSpec().spec_customer.size());
+    EXPECT_EQ(SpecDataManager::GetToolSpec(1)->need_heart_up, 30);
+    EXPECT_FLOAT_EQ(Option("FIRST_USER_HEART"), 300.9f);
+  }
 }
 
 TEST(SpecTables, AFaultyCopyIsRefusedWhole) {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "backend/Operator.h"
 #include "backend/Server.h"
+#include "backend/Store.h"
 #include "engine/net/Http.h"
 #include "engine/net/ReachabilityVerifier.h"
 #include "support/LoopbackSocket.h"
@@ -16,7 +16,7 @@ TEST(Http, CallsBackOnceFromThePollWithAnAnswerOrNothing) {
   unsetenv("NO_PROXY");
   const TemporaryFolder folder;
   const backend::Server server({.database = folder / "db"});
-  backend::Operator::PublishBalance(folder / "db", 1, "{\"a\":\"" + std::string(Http::kMaxReplyBytes, 'x') + "\"}");
+  backend::Store(folder / "db").TryPublishBalance(1, "{\"a\":\"" + std::string(Http::kMaxReplyBytes, 'x') + "\"}");
   LoopbackSocket silent;
 
   std::multimap<std::string, int> statuses;

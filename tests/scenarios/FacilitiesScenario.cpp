@@ -2,6 +2,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
 #include "core/util/Utils.h"
+#include "data/Counting.h"
 #include "data/spec/SpecDataManager.h"
 #include "progression/guide/Guide.h"
 #include "staff/rats/Employee.h"
@@ -273,6 +274,19 @@ TEST_F(FacilitiesScenario, CatnipCallsCatsAndComesBackAllAtOnce) {
     EXPECT_EQ(TextOf("remainedCount"), text);
     Tap("PopupCatnip/buttonClose");
   }
+}
+
+// However many cats the balance data asks a boost to call, they come one a second and the game goes on.
+TEST_F(FacilitiesScenario, CatnipForCountlessCatsCallsThemOneASecond) {
+  StartEquipped();
+  SetOption("CATNIP_BOOST_CNT", kLargestCount);
+  int called = 0;
+  GameEventManager::Listen(WorldEvent::SPAWN_CUSTOMER, &Hud(),
+                           [&](const std::string& how) { called += how == "promote"; });
+  Tap("buttonPromoteFast");
+  Tap("normalButton");
+  Wait(2.5);
+  EXPECT_EQ(called, 3);
 }
 
 // With its window shut: the minute's round of the hall finds the catnip due, at the start and on the return.

@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "backend/Operator.h"
+#include "backend/Store.h"
 #include "core/GameMain.h"
 #include "data/StoredRecord.h"
 #include "data/spec/SpecDataManager.h"
@@ -182,11 +182,11 @@ TEST_F(OnlineScenario, BalanceDataThatTheGameRefusesLeavesTheCopyFromBeforeInUse
   GameSpec spec = StoredRecord::Read<GameSpec>(Assets::Read("local_spec")).value();
   auto& reward = std::ranges::find(spec.spec_option, "SOCIAL_SHARE_REWARD", &OptionSpecData::option_key)->option_value;
   const int builtIn = static_cast<int>(reward);
-  // Published before the operator's tool checked balance data: an option is listed twice.
+  // Put straight into the server's database, past the operator's tool: an option is listed twice.
   const auto publishRefused = [&](int version) {
     GameSpec refused = spec;
     refused.spec_option.push_back(refused.spec_option.front());
-    backend::Operator::PublishBalance(folder.path() / "server.db", version, ToJson(refused));
+    backend::Store(folder.path() / "server.db").TryPublishBalance(version, ToJson(refused));
   };
   reward = 321;
 

@@ -1,4 +1,4 @@
-#include "backend/Operator.h"
+#include "backend/Store.h"
 #include "core/GameMain.h"
 #include "data/StoredRecord.h"
 #include "data/spec/GameSpec.h"
@@ -25,7 +25,7 @@ class StartUpScenario : public Scenario {
   void PublishRequiredVersion(float version) {
     GameSpec spec = StoredRecord::Read<GameSpec>(Assets::Read("local_spec")).value();
     std::ranges::find(spec.spec_option, "FORCE_UPDATE_VERSION", &OptionSpecData::option_key)->option_value = version;
-    backend::Operator::PublishBalance(Database(), GameConfiguration::LocalSpecVersion + 1, ToJson(spec));
+    backend::Store(Database()).TryPublishBalance(GameConfiguration::LocalSpecVersion + 1, ToJson(spec));
   }
 
   void StartPastPrologue() {

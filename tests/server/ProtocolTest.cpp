@@ -2,6 +2,7 @@
 
 #include "backend/Operator.h"
 #include "backend/Server.h"
+#include "backend/Store.h"
 #include "data/SmallSpec.h"
 #include "engine/base/Clock.h"
 #include "engine/net/Http.h"
@@ -35,7 +36,7 @@ TEST(Protocol, TheGameAndItsServerUnderstandEachOtherOnEveryPath) {
   GameConfiguration::GlobalSetting::URL = server.BaseUrl();
   CreateDataManagers();
 
-  backend::Operator::PublishBalance(database, 51, ToJson(SmallSpec()));
+  backend::Store(database).TryPublishBalance(51, ToJson(SmallSpec()));
   SpecDataManager::Instance().Initialize();
   ASSERT_TRUE(LogIn());
   EXPECT_TRUE(SpecDataManager::localizedTextDictionary.contains("hello"));

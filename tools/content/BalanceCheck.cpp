@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/ContentCheck.h"
+#include "data/spec/SpecCheck.h"
 
 namespace content {
 namespace {
@@ -14,57 +15,21 @@ constexpr std::string_view kNumberedTypes[]{"8", "18", "19", "22"};
 constexpr double kLongestCountdown = 24 * 60 * 60 - 1;
 constexpr int kTopStaffLevel = 10;
 
-enum class Use { Plain, Divisor, Countdown };
-
-struct RequiredOptions {
-  KeyFamily family;
-  Use use = Use::Plain;
+// Options that the displays of countdowns show; which options the game needs, and which it divides by, the game's own
+// check knows.
+constexpr std::string_view kCountdowns[] = {
+    "INTERACT_INTERVAL_FOOD_TABLE",
+    "INTERACT_INTERVAL_SCRATCHER",
+    "INTERACT_INTERVAL_REFRIGERATOR",
+    "INTERACT_INTERVAL_PAPER_DESK",
+    "INTERACT_INTERVAL_FLOWER_BED",
+    "INTERACT_INTERVAL_FLOWER_POT",
+    "INTERACT_INTERVAL_FLOWER",
+    "INTERACT_INTERVAL_WATER_POOL",
+    "RESTAURANT_RESET_INTERVAL",
+    "COW_RESET_INTERVAL",
+    "FISHING_INTERVAL",
 };
-
-// clang-format off
-constexpr RequiredOptions kOptions[] = {
-    {{"FORCE_UPDATE_VERSION"}}, {{"SERVER_SAVE_INTERVAL"}}, {{"MAX_GUIDE_INDEX"}}, {{"MIN_FOOT_QUEST"}},
-    {{"CUSTOMER_SPAWN_INTERVAL_MIN"}}, {{"CUSTOMER_SPAWN_INTERVAL_MAX"}, Use::Divisor},
-    {{"CATNIP_BOOST_MAX"}}, {{"CATNIP_BOOST_CNT"}}, {{"CATNIP_CHARGE_INTERVAL"}}, {{"INTERVAL_PURCHASE_STAFF"}},
-    {{"CLAM_INCOME_BASE"}}, {{"CLAM_INCOME_INCREASE_PER_FOOT"}},
-    {{"MATH_MAN_INCOME_BASE"}}, {{"MATH_MAN_INCOME_INCREASE_PER_FOOT"}},
-    {{"SALES_PERSON_INCOME_BASE"}}, {{"SALES_PERSON_INCOME_INCREASE_PER_FOOT"}},
-    {{"SHOP_INCOME_BASE"}}, {{"SHOP_INCOME_INCREASE_PER_FOOT"}},
-    {{"SPONSOR_INCOME_BASE"}}, {{"SPONSOR_INCOME_INCREASE_PER_FOOT"}},
-    {{"TRASH_INCOME_BASE"}}, {{"TRASH_INCOME_INCREASE_PER_FOOT"}},
-    {{"FIRST_USER_HEART"}}, {{"FIRST_USER_JEWEL"}}, {{"DEFAULT_SCRATCHER_COUNT"}}, {{"DEFAULT_FOOD_TABLE_COUNT"}},
-    {{"INFRONT_TOTAL_MIN"}, Use::Divisor}, {{"INFRONT_CLAM_TOTAL_MIN"}, Use::Divisor},
-    {{"GARDEN_UNLOCK_HEART"}}, {{"GARDEN_UNLOCK_FOOT"}}, {{"BEACH_UNLOCK_HEART"}}, {{"BEACH_UNLOCK_FOOT"}},
-    {{"INTERACT_INTERVAL_FOOD_TABLE"}, Use::Countdown}, {{"INTERACT_INTERVAL_SCRATCHER"}, Use::Countdown},
-    {{"INTERACT_INTERVAL_REFRIGERATOR"}, Use::Countdown}, {{"INTERACT_INTERVAL_PAPER_DESK"}, Use::Countdown},
-    {{"INTERACT_INTERVAL_FLOWER_BED"}, Use::Countdown}, {{"INTERACT_INTERVAL_FLOWER_POT"}, Use::Countdown},
-    {{"INTERACT_INTERVAL_FLOWER"}, Use::Countdown}, {{"INTERACT_INTERVAL_WATER_POOL"}, Use::Countdown},
-    {{"MIN_FOOT_POT_{}", 1, 4}}, {{"CHANCE_FOOT_PRINT"}}, {{"FLOWER_SPAWN_COUNT"}}, {{"SEC_AFTER_PLANT_DEAD"}},
-    {{"MIN_FOOT_TRASH_SPAWN"}}, {{"RESTAURANT_RESET_INTERVAL"}, Use::Countdown}, {{"FOOD_PRICE_{}", 1, kDishCount}},
-    {{"PROB_CUSTOMER_NOTHING"}}, {{"PROB_CUSTOMER_WATER"}}, {{"PROB_CUSTOMER_SCRATCH"}}, {{"PROB_CUSTOMER_CLEAN"}},
-    {{"PROB_CUSTOMER_PAPER_DESK"}}, {{"PROB_CUSTOMER_FLOWER_BED"}}, {{"PROB_CUSTOMER_REFRIGERATOR"}},
-    {{"PROB_CUSTOMER_WATER_POOL"}}, {{"PROB_CUSTOMER_BEACH_TREE"}}, {{"PROB_CUSTOMER_BEACH_SAND"}},
-    {{"PROB_CUSTOMER_FOOT_WATER"}}, {{"PROB_CUSTOMER_FOOT_SCRATCHER"}}, {{"PROB_CUSTOMER_FOOT_BEACH_TREE"}},
-    {{"PROB_CUSTOMER_FOOT_BEACH_SAND"}}, {{"PROB_RAT_CREATE_TRASH_PER"}}, {{"SEC_DURATION_FLOWER_BED"}},
-    {{"EMPLOYEE_HUNGRY_INTERVAL"}}, {{"COST_FOR_FEED_{}", 1, kLastLevelSlot}},
-    {{"MIN_PLAY_TIME_FIRST_SPAWN_SPECIAL_{}", 1, kGuestCount}},
-    {{"COW_RESET_INTERVAL"}, Use::Countdown}, {{"FISHING_INTERVAL"}, Use::Countdown},
-    {{"ITEM_PRICE_MIN_{}", 1, kCropCount}}, {{"ITEM_PRICE_MAX_{}", 1, kCropCount}},
-    {{"MINIGAME_BEE_DEFAULT_CNT"}}, {{"MINIGAME_SHUFFLE_DEFAULT_CNT"}}, {{"MINIGAME_CARD_DEFAULT_CNT"}},
-    {{"MINIGAME_BASKET_DEFAULT_CNT"}}, {{"MINIGAME_BASKET_HEART_MUL"}}, {{"MINIGAME_CARD_LEVEL_HUDLE_{}", 1, 2}},
-    {{"ROULLETTE_PROB_{}", 0, 5}}, {{"ROULLETTE_BASE_{}", 0, 5}}, {{"ROULLETTE_MUL_{}", 0, 5}},
-    {{"SOCIAL_SHARE_REWARD"}}, {{"COLLECTION_CUSTOMER_REWARD"}}, {{"ATTENDANCE_REWARD_D{}", 1, 7}},
-    {{"VALENTINE_EVENT_GACHA_PRICE"}}, {{"CHILDRENS_DAY_EVENT_GACHA_PRICE"}},
-};
-
-// The dialogues that the game starts by itself, besides the guides and those of the dogs.
-constexpr KeyFamily kDialogues[] = {
-    {"tutorial_{}", 1, 8}, {"tutorial_{}", 114, 117}, {"tutorial_121"}, {"tutorial_125"},
-    {"foot_tutorial"}, {"backpack_tutorial_{}", 1, 2}, {"quest_enabled"}, {"guide_finished"},
-    {"sponsor_encounter"}, {"sales_person_encounter"}, {"cucumber_encounter"}, {"thief_encounter"},
-    {"sheep_encounter"}, {"math_man_encounter"}, {"cow_woman_encounter"}, {"penguin_encounter"},
-};
-// clang-format on
 
 constexpr std::string_view kTalkers[] = {"director", "sponsor",  "sales_person", "cucumber", "thief",
                                          "sheep",    "math_man", "cow_woman",    "penguin"};
@@ -109,11 +74,12 @@ class References {
     for (const Row& row : content_["staff"]) CheckStaff(row);
     for (const Row& row : content_["customer"]) CheckCustomer(row);
     for (const Row& row : content_["dialogue"]) CheckPage(row);
-    for (const KeyFamily& family : kDialogues) NeedAll("dialogue", "key", family);
+    for (const std::string& key : SpecCheck::RequiredDialogues())
+      Need(content_.FileOf("dialogue"), "dialogue", "key", key);
     NeedAll("dialogue", "key", {"guide_{}", 1, static_cast<int>(content_.Option("MAX_GUIDE_INDEX"))});
     NeedAll("customer", "id", {"special_{}", 1, kGuestCount});
-    for (const auto& [first, last] : {std::pair{1, 8}, {114, 117}, {121, 121}, {125, 125}}) {
-      NeedAll("tutorial", "step", {"{}", first, last});
+    for (const int step : SpecCheck::RequiredTutorialSteps()) {
+      Need(content_.FileOf("tutorial"), "tutorial", "step", fmt::to_string(step));
     }
   }
 
@@ -203,16 +169,18 @@ void CheckCells(const Content& content, Findings& findings) {
 }
 
 void CheckOptions(const Content& content, Findings& findings) {
-  for (const auto& [family, use] : kOptions) {
-    for (const std::string& key : family.Keys()) {
-      const Row* row = content.Find("option", "option_key", key);
-      if (!row) {
-        findings.Error(content.FileOf("option"), fmt::format("missing option '{}'", key));
-      } else if (use == Use::Divisor && row->Float("option_value") < 1) {
-        findings.Error(row->Where(), fmt::format("{} is a divisor and must be at least 1", key));
-      } else if (use == Use::Countdown && row->Float("option_value") > kLongestCountdown) {
-        findings.Error(row->Where(), "a countdown must stay under 24 hours");
-      }
+  for (const auto& [key, divisor] : SpecCheck::RequiredOptions()) {
+    const Row* row = content.Find("option", "option_key", key);
+    if (!row) {
+      findings.Error(content.FileOf("option"), fmt::format("missing option '{}'", key));
+    } else if (divisor && row->Float("option_value") < 1) {
+      findings.Error(row->Where(), fmt::format("{} is a divisor and must be at least 1", key));
+    }
+  }
+  for (const std::string_view key : kCountdowns) {
+    const Row* row = content.Find("option", "option_key", key);
+    if (row && row->Float("option_value") > kLongestCountdown) {
+      findings.Error(row->Where(), "a countdown must stay under 24 hours");
     }
   }
 }

@@ -46,7 +46,6 @@ struct KeyFamily {
 };
 
 inline constexpr int kGuestCount = 8;
-inline constexpr int kCropCount = 8;
 inline constexpr int kItemCount = 14;
 inline constexpr int kDishCount = 20;
 inline constexpr int kLastLevelSlot = 13;

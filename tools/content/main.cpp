@@ -8,6 +8,7 @@
 #include "content/ContentCheck.h"
 #include "content/SpecJson.h"
 #include "core/GameConfiguration.h"
+#include "data/spec/SpecCheck.h"
 #include "engine/storage/Cipher.h"
 
 namespace {
@@ -40,6 +41,11 @@ int main(int argc, char** argv) try {
   if (!problems.empty()) return 1;
 
   const std::string json = content::ToSpecJson(tables);
+  // What the tables above allow, the game must play as well.
+  if (const auto problem = SpecCheck::Problem(json)) {
+    fmt::print(stderr, "the game would refuse this balance data: {}\n", *problem);
+    return 1;
+  }
   Write(jsonFile, json);
   Write(specFile, engine::Cipher::Encrypt(json, GameConfiguration::GlobalSetting::DefaultDataPassword));
 } catch (const std::exception& error) {

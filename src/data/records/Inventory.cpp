@@ -22,5 +22,5 @@ void Inventory::AddItem(int id, int amount) {
 }
 
 void Inventory::RemoveItem(int id, int amount) {
-  if (GameItem* item = GetGameItem(id)) CountOn(item->amount, -amount);
+  if (GameItem* item = GetGameItem(id)) CountOff(item->amount, amount);
 }

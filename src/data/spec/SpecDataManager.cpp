@@ -69,17 +69,28 @@ void SpecDataManager::OnResponseGetSpecVersion(const ResPacketGetSpecVersion& ve
 }
 
 void SpecDataManager::Download(const ResPacketGetSpecVersion& versions) {
-  NetRequsetGetSpec::Post([this, versions](const auto& reply) {
-    if (!reply) {
-      StartRoutine(AskAgainLater());
-    } else if (!OnResponseGetSpec(*reply, versions)) {
-      UseEarlierCopy();
-    }
+  NetRequsetGetSpec::Post([this, versions](std::optional<std::string_view> body) {
+    auto reply = body ? engine::FromJsonStrictly<ResPacketGetSpec>(*body)
+                      : std::variant<ResPacketGetSpec, engine::JsonFault>(engine::JsonFault());
+    const auto* fault = std::get_if<engine::JsonFault>(&reply);
+    // What is no JSON record at all is no reply; the server may have been out of reach.
+    if (fault && fault->path.empty()) return DownloadFailed();
+    if (fault || !OnResponseGetSpec(std::get<ResPacketGetSpec>(reply), versions)) UseEarlierCopy();
   });
 }
 
-bool SpecDataManager::OnResponseGetSpec(const ResPacketGetSpec& reply, const ResPacketGetSpecVersion& versions) {
-  if (!LoadSpecData(reply.data)) return false;
+// A server that lists a newer copy but never hands it over, for instance because it is too large to download, does
+// not keep the player from playing: after a few tries the copy from before goes on.
+void SpecDataManager::DownloadFailed() {
+  if (++failedDownloads < kDownloadTries) {
+    StartRoutine(AskAgainLater());
+  } else {
+    UseEarlierCopy();
+  }
+}
+
+bool SpecDataManager::OnResponseGetSpec(ResPacketGetSpec& reply, const ResPacketGetSpecVersion& versions) {
+  if (!LoadSpecData(std::move(reply.data))) return false;
   Preferences::SetString(kCacheKey, StoredRecord::Write(gameSpec));
   Preferences::SetString(kVersionKey, ToJson(versions));
   return true;

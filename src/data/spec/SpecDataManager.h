@@ -24,7 +24,7 @@ class SpecDataManager : public engine::MonoSingleton<SpecDataManager> {
   using DecorationLevels = std::array<const DecorationSpecData*, DecorationSpecData::SERIES>;
 
   // Starts the load, which goes on asking the server until it has an answer and Initialized is set. A download that
-  // the game refuses leaves the cached copy in use, or else the built-in one.
+  // the game refuses, or one that fails again and again, leaves the cached copy in use, or else the built-in one.
   void Initialize();
   // Puts a copy in use. False, with nothing changed, when SpecCheck finds a problem in it.
   static bool LoadSpecData(GameSpec data);
@@ -64,12 +64,16 @@ class SpecDataManager : public engine::MonoSingleton<SpecDataManager> {
   void CheckSpecVersions();
   void OnResponseGetSpecVersion(const ResPacketGetSpecVersion& versions);
   void Download(const ResPacketGetSpecVersion& versions);
+  void DownloadFailed();
   // False when the game refuses the download.
-  bool OnResponseGetSpec(const ResPacketGetSpec& reply, const ResPacketGetSpecVersion& versions);
+  bool OnResponseGetSpec(ResPacketGetSpec& reply, const ResPacketGetSpecVersion& versions);
   void UseEarlierCopy();
   engine::Routine AskAgainLater();
 
+  static constexpr int kDownloadTries = 3;
+
   static inline GameSpec gameSpec;
+  int failedDownloads = 0;
 };
 
 // For readers to whom a missing row simply gives nothing.

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -60,53 +63,112 @@ class Writer final : public JsonArchive {
   }
 };
 
+// A number of the JSON text as it is written, a text quoted, and else the kind of value, for a fault.
+std::string Shown(const nlohmann::json& value) {
+  constexpr size_t kLongestShown = 40;
+  if (value.is_number() || value.is_boolean() || value.is_null()) return value.dump();
+  if (value.is_string()) {
+    const auto& text = value.get_ref<const std::string&>();
+    return text.size() > kLongestShown ? nlohmann::json(text.substr(0, kLongestShown)).dump() + "..." : value.dump();
+  }
+  return value.is_array() ? "a list" : "a record";
+}
+
 class Reader final : public JsonArchive {
  public:
-  explicit Reader(const nlohmann::json& root) : path_{&root} {}
+  // With a fault to fill, the reading is strict.
+  explicit Reader(const nlohmann::json& root, std::optional<JsonFault>* fault = nullptr)
+      : path_{&root}, fault_(fault) {}
 
  private:
   const nlohmann::json& Here() const { return *path_.back(); }
 
+  // Whether the value is taken. A strict reading notes the first value that is not.
+  bool Takes(bool fits, std::string_view needed) {
+    if (!fits && fault_ && !*fault_)
+      *fault_ = JsonFault{names_, fmt::format("{} where {} belongs", Shown(Here()), needed)};
+    return fits;
+  }
+
+  template <class Whole>
+  bool TakesWhole() {
+    const nlohmann::json& here = Here();
+    if (!fault_) return here.is_number();
+    bool fits = false;
+    if (here.is_number_unsigned()) {
+      fits = here.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<Whole>::max());
+    } else if (here.is_number_integer()) {
+      fits = InRange<Whole>(here.get<int64_t>());
+    } else if (here.is_number_float()) {
+      const double number = here.get<double>();
+      fits = std::trunc(number) == number && InRange<Whole>(number);
+    }
+    return Takes(fits, fmt::format("a {}-bit whole number", sizeof(Whole) * CHAR_BIT));
+  }
+
+  template <class Whole, class T>
+  static bool InRange(T number) {
+    return number >= static_cast<T>(std::numeric_limits<Whole>::min()) &&
+           number <= static_cast<T>(std::numeric_limits<Whole>::max());
+  }
+
   void Value(bool& value) override {
-    if (Here().is_boolean()) value = Here().get<bool>();
+    if (Takes(Here().is_boolean(), "true or false")) value = Here().get<bool>();
   }
   void Value(int& value) override {
-    if (Here().is_number()) value = SaturateCast<int>(Here().get<double>());
+    if (TakesWhole<int>()) value = SaturateCast<int>(Here().get<double>());
   }
   void Value(int64_t& value) override {
+    if (!TakesWhole<int64_t>()) return;
     if (Here().is_number_unsigned()) {
       value = static_cast<int64_t>(std::min<uint64_t>(Here().get<uint64_t>(), INT64_MAX));
     } else if (Here().is_number_integer()) {
       value = Here().get<int64_t>();
-    } else if (Here().is_number()) {
+    } else {
       value = SaturateCast<int64_t>(Here().get<double>());
     }
   }
   void Value(float& value) override {
     constexpr double kLargest = std::numeric_limits<float>::max();
-    if (Here().is_number()) value = static_cast<float>(std::clamp(Here().get<double>(), -kLargest, kLargest));
+    const bool fits = Here().is_number() && (!fault_ || std::abs(Here().get<double>()) <= kLargest);
+    if (Takes(fits, "a number that a 32-bit float holds")) {
+      value = static_cast<float>(std::clamp(Here().get<double>(), -kLargest, kLargest));
+    }
   }
   void Value(double& value) override {
-    if (Here().is_number()) value = Here().get<double>();
+    const bool fits = Here().is_number() && (!fault_ || std::isfinite(Here().get<double>()));
+    if (Takes(fits, "a number")) value = Here().get<double>();
   }
   void Value(std::string& value) override {
-    if (Here().is_string()) value = Here().get_ref<const std::string&>();
+    if (Takes(Here().is_string(), "a text")) value = Here().get_ref<const std::string&>();
   }
   void Value(Moment& value) override {
-    if (Here().is_string()) value = Moment::Parse(Here().get_ref<const std::string&>());
+    if (Takes(Here().is_string(), "a moment as text")) value = Moment::Parse(Here().get_ref<const std::string&>());
   }
 
-  size_t BeginList(size_t) override { return Here().is_array() ? Here().size() : 0; }
+  void BeginRecord() override { Takes(Here().is_object(), "a record"); }
+  size_t BeginList(size_t) override { return Takes(Here().is_array(), "a list") ? Here().size() : 0; }
   bool EnterMember(std::string_view key) override {
+    if (!Here().is_object()) return false;
     const auto member = Here().find(key);
     if (member == Here().end()) return false;
-    path_.push_back(&*member);
+    Enter(&*member, key);
     return true;
   }
-  void EnterElement(size_t index) override { path_.push_back(&Here()[index]); }
-  void Leave() override { path_.pop_back(); }
+  void EnterElement(size_t index) override { Enter(&Here()[index], fmt::format_int(index).c_str()); }
+  void Leave() override {
+    path_.pop_back();
+    if (fault_) names_.pop_back();
+  }
+
+  void Enter(const nlohmann::json* value, std::string_view name) {
+    path_.push_back(value);
+    if (fault_) names_.emplace_back(name);
+  }
 
   std::vector<const nlohmann::json*> path_;
+  std::optional<JsonFault>* fault_;
+  std::vector<std::string> names_;
 };
 
 bool NestsTooDeeply(std::string_view text) {
@@ -121,6 +183,19 @@ bool NestsTooDeeply(std::string_view text) {
     if ((c == '{' || c == '[') && ++depth > kMaxDepth) return true;
   }
   return false;
+}
+
+// Where the parser stopped, as line and column counted from 1, and why.
+std::string ParseProblem(std::string_view text, const nlohmann::json::parse_error& error) {
+  const std::string_view read = text.substr(0, std::min<size_t>(error.byte == 0 ? 0 : error.byte - 1, text.size()));
+  const size_t lineStart = read.rfind('\n');
+  const size_t line = std::ranges::count(read, '\n') + 1;
+  const size_t column = read.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+  // The parser's own words come after its position.
+  const std::string_view words(error.what());
+  const size_t reason = words.find("syntax error");
+  return fmt::format("line {}, column {}: {}", line, column,
+                     reason == std::string_view::npos ? words : words.substr(reason));
 }
 
 }  // namespace
@@ -138,6 +213,21 @@ bool JsonArchive::Read(std::string_view text, const Walk& walk) {
   Reader reader(root);
   walk(reader);
   return true;
+}
+
+std::optional<JsonFault> JsonArchive::ReadStrictly(std::string_view text, const Walk& walk) {
+  if (NestsTooDeeply(text)) return JsonFault{{}, fmt::format("the text nests deeper than {}", kMaxDepth)};
+  nlohmann::json root;
+  try {
+    root = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& error) {
+    return JsonFault{{}, ParseProblem(text, error)};
+  }
+  if (!root.is_object()) return JsonFault{{}, fmt::format("{} where a record belongs", Shown(root))};
+  std::optional<JsonFault> fault;
+  Reader reader(root, &fault);
+  walk(reader);
+  return fault;
 }
 
 std::string_view JsonArchive::TakeName(std::string_view& names) {

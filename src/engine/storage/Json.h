@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "engine/base/DateTime.h"
 
@@ -37,6 +39,13 @@
 
 namespace engine {
 
+// What a strict reading found wrong first. The path leads to it from the top: keys, and the positions of list elements
+// counted from 0. A text that is no JSON at all has an empty path, and its problem gives the line and column.
+struct JsonFault {
+  std::vector<std::string> path;
+  std::string problem;
+};
+
 // Walks over a record's members in order. One kind of archive writes them and another reads them.
 class JsonArchive {
  public:
@@ -45,6 +54,9 @@ class JsonArchive {
   static std::string Write(const Walk& walk);
   // False, and nothing is walked, unless the text is one JSON object of a sane depth.
   static bool Read(std::string_view text, const Walk& walk);
+  // The same, but the first member of the wrong type, a whole number with a fraction or one beyond its type's ends is
+  // a fault. Absent keys and unknown ones are no fault.
+  static std::optional<JsonFault> ReadStrictly(std::string_view text, const Walk& walk);
 
   virtual ~JsonArchive() = default;
 
@@ -123,6 +135,15 @@ template <class Record>
 std::optional<Record> FromJson(std::string_view text) {
   Record record{};
   if (!JsonArchive::Read(text, [&](JsonArchive& archive) { archive.Transfer(record); })) return std::nullopt;
+  return record;
+}
+
+// As FromJson, but strict in what it takes.
+template <class Record>
+std::variant<Record, JsonFault> FromJsonStrictly(std::string_view text) {
+  Record record{};
+  auto fault = JsonArchive::ReadStrictly(text, [&](JsonArchive& archive) { archive.Transfer(record); });
+  if (fault) return std::move(*fault);
   return record;
 }
 

@@ -17,6 +17,16 @@ constexpr int kCountPerBoost = 30;
 
 int CatsPerBoost() { return OptionInt("CATNIP_BOOST_CNT"); }
 
+// One cat a second, the first at once. Each call waits for the one before it, so that however many cats the balance
+// data asks for, only one call is ever waiting.
+void CallCats(const Tracked& owner, int left, float delay = 0) {
+  if (left <= 0) return;
+  tween::After(owner, delay, [&owner, left] {
+    GameEventManager::Send(WorldEvent::SPAWN_CUSTOMER, "promote");
+    CallCats(owner, left - 1, 1);
+  });
+}
+
 std::string ChargesText() {
   // The full set as the balance data gives it, though only whole charges are taken.
   if (CatnipCharges::Left() > 0) return Localized("popup_catnip_2", CatnipCharges::Left(), Option("CATNIP_BOOST_MAX"));
@@ -79,10 +89,7 @@ void PopupCatnip::OnClickExecuteAd() {
 
 void PopupCatnip::OnExecute() {
   locked = true;
-  for (int second = 0; second < CatsPerBoost(); ++second) {
-    tween::After(*this, static_cast<float>(second),
-                 [] { GameEventManager::Send(WorldEvent::SPAWN_CUSTOMER, "promote"); });
-  }
+  CallCats(*this, CatsPerBoost());
   GameUIManager::ShowAlert(Localized("local_50"));
   SoundManager::PlaySFX("ui_positive");
   Hud().StartFXCatnipShower();
