@@ -220,6 +220,14 @@ TEST_F(TutorialScenario, AStepWithoutPagesEndsAtOnce) {
   EXPECT_EQ(WorldCamera::X, 1);
 }
 
+TEST_F(TutorialScenario, TheServingStepStartedByHandAfterTheTutorialLeadsNowhere) {
+  StartPlaying(SavedGame::Furnished);
+  Hud().StartStep(5);
+  Wait(2);
+  EXPECT_FALSE(TutorialModel::Asked("tutorial_6"));
+  ExpectNothingLocked();
+}
+
 TEST_F(TutorialScenario, ANewFacilityHoldsThePlayerButTheBackKeyLetsGo) {
   StartPlaying(SavedGame::Furnished);
   WorldCamera::SetForceX(1);

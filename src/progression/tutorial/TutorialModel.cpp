@@ -135,7 +135,8 @@ Routine TutorialModel::RunStep(int number) {
 Routine TutorialModel::StandInForTheFirstCat(std::string key) {
   co_await WaitUntil([&] { return Asked(key) || TutorialSystem::IsGone(Customer::kFirstCustomerKey); });
   tutorialView->BlockInput(false);
-  if (!Asked(key)) GameEventManager::Send(DialogueEvent::START_DIALOGUE, key);
+  // A step started by hand after the tutorial leads nowhere.
+  if (!Asked(key) && !GamePlay().tutorialFinished) GameEventManager::Send(DialogueEvent::START_DIALOGUE, key);
 }
 
 void TutorialModel::EndStep(int number) {
