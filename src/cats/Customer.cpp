@@ -114,7 +114,9 @@ Routine Customer::TakeSeat() {
 
 void Customer::ShowOrder() {
   isWaiting = true;
-  if (tutorialButton->Key() == kFirstCustomerKey) GameEventManager::Send(DialogueEvent::START_DIALOGUE, "tutorial_3");
+  if (tutorialButton->Key() == kFirstCustomerKey && !TutorialModel::Asked("tutorial_3")) {
+    GameEventManager::Send(DialogueEvent::START_DIALOGUE, "tutorial_3");
+  }
   SetColliders(true);
   bubbleRoot->SetActive(true);
   tween::PopIn(*bubbleRoot, 0.2f, kBubbleScale);

@@ -121,6 +121,13 @@ void Sell(PlayerData& player, std::string_view decoration) {
 
 const UnfinishedSave kUnfinishedSaves[] = {
     {1, "OwnsTheFirstSeat", [](PlayerData& player) { Sell(player, "18_1"); }, "tutorial_2"},
+    // The first cat waits at the door of a house without a seat for good.
+    {1, "CannotPayForTheFirstSeat",
+     [](PlayerData& player) {
+       Sell(player, "8_1");
+       player.heart = 0;
+     },
+     nullptr, false},
     // The first cat sits down beside it, and would leave at once.
     {2, "HasACucumberInTheHall", [](PlayerData& player) { player.fieldData.spawnedGuestList = {3}; }},
     {3, "OwnsTheFirstRat", [](PlayerData& player) { Sell(player, "8_1"); }, "tutorial_5"},
@@ -164,8 +171,6 @@ TEST_P(UnfinishedTutorial, EndsInNormalPlay) {
   ExpectNothingLocked();
   EXPECT_TRUE(Hud().CanProcess());
   EXPECT_TRUE(CanTap("buttonOrder"));
-  EXPECT_TRUE(Player().IsPurchased("8_1", 1));
-  EXPECT_TRUE(Player().IsPurchased("18_1", 1));
   EXPECT_EQ(GamePlay().cumulativeCustomerVisit > 0, GetParam().firstCatServed);
   EXPECT_EQ(Shown("buttonGuide"), GamePlay().guideIndex <= OptionInt("MAX_GUIDE_INDEX"));
   EXPECT_EQ(Shown("buttonQuest"), Player().FootPrint() >= OptionInt("MIN_FOOT_QUEST"));

@@ -1,6 +1,7 @@
 #include "progression/tutorial/TutorialModel.h"
 
 #include "cats/Customer.h"
+#include "cats/WatingSystem.h"
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
 #include "data/PlayerDataManager.h"
@@ -22,6 +23,16 @@ constexpr int kServeStep = 5;
 bool OwnsTheFirstSeat() { return Player().IsPurchased("8_1", 1); }
 bool OwnsTheFirstRat() { return Player().IsPurchased("18_1", 1); }
 
+// The first cat will never order: it has gone, or it waits at the door of a house that has no seat for it, from a save
+// that could not pay for the first one. Nothing in the tutorial brings a seat after that.
+bool FirstCatCannotOrder() {
+  if (TutorialSystem::IsGone(Customer::kFirstCustomerKey)) return true;
+  const GameMain& game = GameMain::Instance();
+  const std::vector<Customer*>& line = game.watingSystem->waitingCustomerList;
+  const Customer* cat = TutorialSystem::FindTarget(Customer::kFirstCustomerKey)->node().Get<Customer>();
+  return std::ranges::find(line, cat) != line.end() && !game.IsCustomerEnterAble();
+}
+
 // A step's place between the dialogues.
 struct Step {
   int number = 0;
@@ -34,6 +45,8 @@ struct Step {
   // What the step has the player do. A save from another device or an older version may have done it already: then
   // what is left of the step passes by itself.
   bool (*achieved)() = nullptr;
+  // Its target can no longer be pressed, though it is still there.
+  bool (*lost)() = nullptr;
 };
 
 constexpr Step kSteps[] = {
@@ -43,7 +56,7 @@ constexpr Step kSteps[] = {
     {.number = 3, .after = "tutorial_4", .then = "tutorial_5", .closesCatalogue = true, .achieved = OwnsTheFirstRat},
     {.number = kBackToHallStep, .after = "tutorial_5", .column = kHallColumn},
     // The heart that the cat leaves asks for "tutorial_6".
-    {.number = kServeStep},
+    {.number = kServeStep, .lost = FirstCatCannotOrder},
     {.number = 6, .after = "tutorial_6", .then = "tutorial_7"},
     {.number = 7, .after = "tutorial_7", .then = "tutorial_8"},
     {.number = 8, .after = "tutorial_8"},
@@ -67,7 +80,7 @@ Step StepNumbered(int number) {
 bool PagePasses(const Step& step, const TutorialSpecData& page) {
   if (step.column) return WorldCamera::X == step.column && !MonoSwipe::press;
   if (page.ui_key.empty()) return false;
-  if (TutorialSystem::IsGone(page.ui_key)) return true;
+  if (TutorialSystem::IsGone(page.ui_key) || (step.lost && step.lost())) return true;
   const TutorialButton& target = *TutorialSystem::FindTarget(page.ui_key);
   return target.done && target.done();
 }
@@ -129,11 +142,11 @@ Routine TutorialModel::RunStep(int number) {
   EndStep(number);
 }
 
-// The first cat asks for "tutorial_3" when it sits down, and its heart for "tutorial_6" when it drops. A cat that has
-// gone without asking, sent away or left unserved, or a heart that dropped too late to ask, must not keep the tutorial
-// waiting for good: the dialogue is asked for all the same, and the pages that point at them find them gone and pass.
+// The first cat asks for "tutorial_3" when it sits down, and its heart for "tutorial_6" when it drops. A cat that will
+// never order, one that has gone unserved, or a heart that dropped too late to ask, must not keep the tutorial waiting
+// for good: the dialogue is asked for all the same, and the pages that point at them find them gone and pass.
 Routine TutorialModel::StandInForTheFirstCat(std::string key) {
-  co_await WaitUntil([&] { return Asked(key) || TutorialSystem::IsGone(Customer::kFirstCustomerKey); });
+  co_await WaitUntil([&] { return Asked(key) || FirstCatCannotOrder(); });
   tutorialView->BlockInput(false);
   // A step started by hand after the tutorial leads nowhere.
   if (!Asked(key) && !GamePlay().tutorialFinished) GameEventManager::Send(DialogueEvent::START_DIALOGUE, key);
