@@ -101,9 +101,11 @@ Routine Customer::TakeSeat() {
   SetState(CatState::Idle);
   co_await Hesitate();
 
-  if (Cucumber::exist) {
+  // The tutorial's cat has come for the lesson, which a house in a mess must not call off.
+  const bool lesson = tutorialButton->Key() == kFirstCustomerKey && !GamePlay().tutorialFinished;
+  if (Cucumber::exist && !lesson) {
     ExitByCucumber();
-  } else if (TrashController::isDirty()) {
+  } else if (TrashController::isDirty() && !lesson) {
     ExitByTrash();
   } else {
     ShowOrder();
@@ -112,7 +114,9 @@ Routine Customer::TakeSeat() {
 
 void Customer::ShowOrder() {
   isWaiting = true;
-  if (tutorialButton->Key() == kFirstCustomerKey) GameEventManager::Send(DialogueEvent::START_DIALOGUE, "tutorial_3");
+  if (tutorialButton->Key() == kFirstCustomerKey && !TutorialModel::Asked("tutorial_3")) {
+    GameEventManager::Send(DialogueEvent::START_DIALOGUE, "tutorial_3");
+  }
   SetColliders(true);
   bubbleRoot->SetActive(true);
   tween::PopIn(*bubbleRoot, 0.2f, kBubbleScale);

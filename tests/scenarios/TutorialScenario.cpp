@@ -3,6 +3,7 @@
 #include "cats/Customer.h"
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
+#include "data/spec/Options.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "support/Scenario.h"
 #include "ui/hud/GameUIManager.h"
@@ -100,6 +101,84 @@ TEST_F(TutorialScenario, WhatTheSaveOwnsAlreadyNeedNotBeBoughtAgain) {
   ExpectNothingLocked();
 }
 
+// A save that has come back from another device or an older version may be anywhere in the game with its tutorial
+// still to do. Each of these puts one step to the test: it has done what the step asks already, or it keeps what the
+// step points at from coming or from staying.
+struct UnfinishedSave {
+  int step;
+  const char* name;
+  SavedGame::Edit edit;
+  // The dialogue that follows the step, when the step passes without a tap.
+  const char* thenUntouched = nullptr;
+  bool firstCatServed = true;
+};
+
+void Sell(PlayerData& player, std::string_view decoration) {
+  std::erase_if(player.purchasedDecorationDataList,
+                [&](const DecorationData& level) { return level.id == decoration; });
+  std::erase_if(player.equippedDecorationDataList, [&](const DecorationData& level) { return level.id == decoration; });
+}
+
+const UnfinishedSave kUnfinishedSaves[] = {
+    {1, "OwnsTheFirstSeat", [](PlayerData& player) { Sell(player, "18_1"); }, "tutorial_2"},
+    // The first cat waits at the door of a house without a seat for good.
+    {1, "CannotPayForTheFirstSeat",
+     [](PlayerData& player) {
+       Sell(player, "8_1");
+       player.heart = 0;
+     },
+     nullptr, false},
+    // The first cat sits down beside it, and would leave at once.
+    {2, "HasACucumberInTheHall", [](PlayerData& player) { player.fieldData.spawnedGuestList = {3}; }},
+    {3, "OwnsTheFirstRat", [](PlayerData& player) { Sell(player, "8_1"); }, "tutorial_5"},
+    // The dogs call cats of their own, which take the other seats, may be served and drop hearts of their own.
+    {4, "HasEveryDogAtWork", SavedGame::Furnished},
+    // The first cat leaves without a heart when it is served.
+    {5, "HasNoToyForTheFirstCat", [](PlayerData& player) { player.toolDatas.clear(); }, nullptr, false},
+    // The thief may take the heart before the player does.
+    {6, "HasAThiefInTheHall", [](PlayerData& player) { player.fieldData.spawnedGuestList = {4}; }},
+    // Its quests are open, and the menu that the end of the tutorial shows must have them.
+    {7, "IsInTheMiddleOfTheGame",
+     [](PlayerData& player) {
+       SavedGame::Rich(player);
+       player.gamePlayData.guideIndex = 3;
+     }},
+    // The last page points at a guide that has nothing more to say.
+    {8, "HasFinishedTheGuide", SavedGame::Undisturbed},
+};
+
+void PrintTo(const UnfinishedSave& save, std::ostream* out) { *out << save.name; }
+
+class UnfinishedTutorial : public TutorialScenario, public testing::WithParamInterface<UnfinishedSave> {};
+
+TEST_P(UnfinishedTutorial, EndsInNormalPlay) {
+  options.prepare = [] {
+    SavedGame::Install([](PlayerData& player) {
+      GetParam().edit(player);
+      player.gamePlayData.tutorialFinished = false;
+    });
+  };
+  StartTutorial();
+  if (const char* then = GetParam().thenUntouched) {
+    FollowUntilStep(GetParam().step);
+    Wait(1);
+    EXPECT_TRUE(TutorialModel::Asked(then));
+    EXPECT_FALSE(PopupManager::IsOpened(Popup::Type::Order));
+  }
+  driver().FinishTutorial();
+  // The guide may have opened the window of its next task.
+  for (int windows = 0; windows < 3 && PopupManager::IsAnyOpened(); ++windows) Back();
+  ExpectNothingLocked();
+  EXPECT_TRUE(Hud().CanProcess());
+  EXPECT_TRUE(CanTap("buttonOrder"));
+  EXPECT_EQ(GamePlay().cumulativeCustomerVisit > 0, GetParam().firstCatServed);
+  EXPECT_EQ(Shown("buttonGuide"), GamePlay().guideIndex <= OptionInt("MAX_GUIDE_INDEX"));
+  EXPECT_EQ(Shown("buttonQuest"), Player().FootPrint() >= OptionInt("MIN_FOOT_QUEST"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, UnfinishedTutorial, testing::ValuesIn(kUnfinishedSaves),
+                         [](const auto& save) { return fmt::format("Step{}{}", save.param.step, save.param.name); });
+
 class TutorialMonkey : public TutorialScenario, public testing::WithParamInterface<int> {};
 
 // TUTORIAL_SEEDS=200 tries more.
@@ -144,6 +223,14 @@ TEST_F(TutorialScenario, AStepWithoutPagesEndsAtOnce) {
   ExpectNothingLocked();
   Swipe({450, 480}, {100, 480});
   EXPECT_EQ(WorldCamera::X, 1);
+}
+
+TEST_F(TutorialScenario, TheServingStepStartedByHandAfterTheTutorialLeadsNowhere) {
+  StartPlaying(SavedGame::Furnished);
+  Hud().StartStep(5);
+  Wait(2);
+  EXPECT_FALSE(TutorialModel::Asked("tutorial_6"));
+  ExpectNothingLocked();
 }
 
 TEST_F(TutorialScenario, ANewFacilityHoldsThePlayerButTheBackKeyLetsGo) {

@@ -1,8 +1,11 @@
 #include "progression/tutorial/TutorialModel.h"
 
+#include "cats/Customer.h"
+#include "cats/WatingSystem.h"
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
 #include "data/PlayerDataManager.h"
+#include "data/spec/GameSpec.h"
 #include "progression/dialogue/Dialogue.h"
 #include "progression/tutorial/TutorialButton.h"
 #include "progression/tutorial/TutorialView.h"
@@ -17,6 +20,19 @@ constexpr int kLabColumn = 1;
 constexpr int kBackToHallStep = 4;
 constexpr int kServeStep = 5;
 
+bool OwnsTheFirstSeat() { return Player().IsPurchased("8_1", 1); }
+bool OwnsTheFirstRat() { return Player().IsPurchased("18_1", 1); }
+
+// The first cat will never order: it has gone, or it waits at the door of a house that has no seat for it, from a save
+// that could not pay for the first one. Nothing in the tutorial brings a seat after that.
+bool FirstCatCannotOrder() {
+  if (TutorialSystem::IsGone(Customer::kFirstCustomerKey)) return true;
+  const GameMain& game = GameMain::Instance();
+  const std::vector<Customer*>& line = game.watingSystem->waitingCustomerList;
+  const Customer* cat = TutorialSystem::FindTarget(Customer::kFirstCustomerKey)->node().Get<Customer>();
+  return std::ranges::find(line, cat) != line.end() && !game.IsCustomerEnterAble();
+}
+
 // A step's place between the dialogues.
 struct Step {
   int number = 0;
@@ -26,16 +42,21 @@ struct Step {
   // The column that the player is to swipe to. In every other step the camera stays where it is.
   std::optional<int> column = {};
   bool closesCatalogue = false;
+  // What the step has the player do. A save from another device or an older version may have done it already: then
+  // what is left of the step passes by itself.
+  bool (*achieved)() = nullptr;
+  // Its target can no longer be pressed, though it is still there.
+  bool (*lost)() = nullptr;
 };
 
 constexpr Step kSteps[] = {
-    {.number = 1, .after = "tutorial_1", .then = "tutorial_2", .closesCatalogue = true},
+    {.number = 1, .after = "tutorial_1", .then = "tutorial_2", .closesCatalogue = true, .achieved = OwnsTheFirstSeat},
     // The first cat asks for "tutorial_3" when it has sat down.
     {.number = 2, .after = "tutorial_3", .then = "tutorial_4", .column = kLabColumn},
-    {.number = 3, .after = "tutorial_4", .then = "tutorial_5", .closesCatalogue = true},
+    {.number = 3, .after = "tutorial_4", .then = "tutorial_5", .closesCatalogue = true, .achieved = OwnsTheFirstRat},
     {.number = kBackToHallStep, .after = "tutorial_5", .column = kHallColumn},
     // The heart that the cat leaves asks for "tutorial_6".
-    {.number = kServeStep},
+    {.number = kServeStep, .lost = FirstCatCannotOrder},
     {.number = 6, .after = "tutorial_6", .then = "tutorial_7"},
     {.number = 7, .after = "tutorial_7", .then = "tutorial_8"},
     {.number = 8, .after = "tutorial_8"},
@@ -53,6 +74,17 @@ Step StepNumbered(int number) {
   return found == std::end(kSteps) ? Step{.number = number} : *found;
 }
 
+// A page passes without a press when the camera has come where it asks for, when what its target is for is done
+// already, and when its target cannot be pressed: there is none, or it has left the world. The pages without a target
+// are the swipes, which only the camera ends.
+bool PagePasses(const Step& step, const TutorialSpecData& page) {
+  if (step.column) return WorldCamera::X == step.column && !MonoSwipe::press;
+  if (page.ui_key.empty()) return false;
+  if (TutorialSystem::IsGone(page.ui_key) || (step.lost && step.lost())) return true;
+  const TutorialButton& target = *TutorialSystem::FindTarget(page.ui_key);
+  return target.done && target.done();
+}
+
 }  // namespace
 
 void TutorialModel::Awake() {
@@ -63,6 +95,8 @@ void TutorialModel::Awake() {
 
 void TutorialModel::Initialize() {
   tutorialSystem.InitializeSystem();
+  asked.clear();
+  GameEventManager::Listen(DialogueEvent::START_DIALOGUE, this, [](const std::string& key) { asked.insert(key); });
   GameEventManager::Listen(DialogueEvent::END_DIALOGUE, this, &TutorialModel::OnDialogueEnd);
   GameEventManager::Listen(DialogueEvent::UPDATE, this, [this] { tutorialView->BlockInput(false); });
   MonoSwipe::locked = !GamePlay().tutorialFinished;
@@ -73,8 +107,11 @@ void TutorialModel::Initialize() {
 }
 
 void TutorialModel::OnDialogueEnd(const std::shared_ptr<Dialogue>& dialogue) {
-  // Nothing may disturb the first cat on its way in; the next dialogue ends the wait.
-  if (dialogue->key == "tutorial_2") tutorialView->BlockInput(true);
+  if (dialogue->key == "tutorial_2") {
+    // Nothing may disturb the first cat on its way in, unless it has sat down already.
+    if (!Asked("tutorial_3")) tutorialView->BlockInput(true);
+    standIn = StartRoutine(StandInForTheFirstCat("tutorial_3"));
+  }
   if (dialogue->key == "tutorial_8") TutorialSystem::EndTutorial();
   if (const Step* step = std::ranges::find(kSteps, dialogue->key, &Step::after); step != std::end(kSteps)) {
     StartStep(step->number);
@@ -89,31 +126,30 @@ void TutorialModel::StartStep(int step) {
   if (const RoutineHandle started = StartRoutine(RunStep(step)); started.Running()) running = started;
 }
 
-Routine TutorialModel::RunStep(int step) {
-  TutorialSequence& sequence = tutorialSystem.GetSequence(step);
-  const std::optional<int> column = StepNumbered(step).column;
-  MonoSwipe::locked = !column;
+Routine TutorialModel::RunStep(int number) {
+  TutorialSequence& sequence = tutorialSystem.GetSequence(number);
+  const Step step = StepNumbered(number);
+  MonoSwipe::locked = !step.column;
   for (; !sequence.Finised(); ++sequence.pageIndex) {
+    if (step.achieved && step.achieved()) {
+      sequence.pageIndex = sequence.tutorialSpecDataList.size();
+      break;
+    }
     tutorialView->UpdateView(&sequence);
-    co_await WaitUntil([&] {
-      const bool arrived = WorldCamera::X == column && !MonoSwipe::press;
-      return std::exchange(sequence.Interacted, false) || arrived || TargetHasLeft() || TargetIsDone();
-    });
+    co_await WaitUntil([&] { return std::exchange(sequence.Interacted, false) || PagePasses(step, sequence.Page()); });
   }
   Release();
-  EndStep(step);
+  EndStep(number);
 }
 
-// What has left the world cannot be tapped any more, and must not hold the player up.
-bool TutorialModel::TargetHasLeft() const {
-  const TutorialButton* target = tutorialView->Target();
-  return target && target->isWorldObject() && !target->node().ActiveInHierarchy();
-}
-
-// A save from elsewhere may own what a page asks the player to buy.
-bool TutorialModel::TargetIsDone() const {
-  const TutorialButton* target = tutorialView->Target();
-  return target && target->done && target->done();
+// The first cat asks for "tutorial_3" when it sits down, and its heart for "tutorial_6" when it drops. A cat that will
+// never order, one that has gone unserved, or a heart that dropped too late to ask, must not keep the tutorial waiting
+// for good: the dialogue is asked for all the same, and the pages that point at them find them gone and pass.
+Routine TutorialModel::StandInForTheFirstCat(std::string key) {
+  co_await WaitUntil([&] { return Asked(key) || FirstCatCannotOrder(); });
+  tutorialView->BlockInput(false);
+  // A step started by hand after the tutorial leads nowhere.
+  if (!Asked(key) && !GamePlay().tutorialFinished) GameEventManager::Send(DialogueEvent::START_DIALOGUE, key);
 }
 
 void TutorialModel::EndStep(int number) {
@@ -124,6 +160,7 @@ void TutorialModel::EndStep(int number) {
   }
   if (!step.then.empty()) GameEventManager::Send(DialogueEvent::START_DIALOGUE, std::string(step.then));
   if (number == kBackToHallStep) StartStep(kServeStep);
+  if (number == kServeStep) standIn = StartRoutine(StandInForTheFirstCat("tutorial_6"));
 }
 
 void TutorialModel::Reset() {

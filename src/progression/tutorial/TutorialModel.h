@@ -17,18 +17,21 @@ class TutorialModel final : public Component {
   // The step that started last, and the dialogue of any kind that ended last.
   static inline int lastTutorialStep = 0;
   static inline std::string lastTutorialKey;
+  // Whether a dialogue has been asked for since the game started, whether it has been shown yet or not.
+  static bool Asked(std::string_view key) { return asked.contains(key); }
 
  private:
   void Awake() override;
   void Initialize();
   void OnDialogueEnd(const std::shared_ptr<Dialogue>& dialogue);
-  Routine RunStep(int step);
-  bool TargetHasLeft() const;
-  bool TargetIsDone() const;
+  Routine RunStep(int number);
+  Routine StandInForTheFirstCat(std::string key);
   void EndStep(int number);
   void Release();
 
   TutorialSystem tutorialSystem;
   TutorialView* tutorialView = nullptr;
   RoutineHandle running;
+  RoutineHandle standIn;
+  static inline std::set<std::string, std::less<>> asked;
 };

@@ -30,9 +30,16 @@ void TutorialSystem::AddTutorialButtonToDictionary(TutorialButton& button) {
   if (!FindTarget(button.Key())) tutorialButtonDictonary[button.Key()] = button;
 }
 
+// A pooled object that has been taken again under another key is no longer the target of its old one.
 TutorialButton* TutorialSystem::FindTarget(std::string_view key) {
   const auto found = tutorialButtonDictonary.find(key);
-  return found == tutorialButtonDictonary.end() ? nullptr : found->second.get();
+  TutorialButton* target = found == tutorialButtonDictonary.end() ? nullptr : found->second.get();
+  return target && target->Key() == key ? target : nullptr;
+}
+
+bool TutorialSystem::IsGone(std::string_view key) {
+  const TutorialButton* target = FindTarget(key);
+  return !target || (target->isWorldObject() && !target->node().ActiveInHierarchy());
 }
 
 void TutorialSystem::EndTutorial() {

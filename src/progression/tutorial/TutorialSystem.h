@@ -28,6 +28,8 @@ class TutorialSystem {
   // The first target of a key keeps it. TutorialButton calls this by itself.
   static void AddTutorialButtonToDictionary(TutorialButton& button);
   static TutorialButton* FindTarget(std::string_view key);
+  // No target has the key, or the object of the world that had it has left.
+  static bool IsGone(std::string_view key);
 
   static void EndTutorial();
 

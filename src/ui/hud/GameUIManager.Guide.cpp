@@ -60,12 +60,14 @@ void GameUIManager::OnClickPromote() {
   promoteGaugeRoot->SetActive(promoteButtonCount != 0);
 }
 
+bool GameUIManager::GuideIsThrough() { return GamePlay().guideIndex > OptionInt("MAX_GUIDE_INDEX"); }
+
 void GameUIManager::CheckGuideCompleted() {
   if (GamePlay().guideIndex < OptionInt("MAX_GUIDE_INDEX") && Guide::IsTaskDone()) NotificationView::Show("guide");
 }
 
 void GameUIManager::OnClickGuide() {
-  if (GamePlay().guideIndex > OptionInt("MAX_GUIDE_INDEX")) {
+  if (GuideIsThrough()) {
     if (Player().LogFirstTime("guide_finished"))
       GameEventManager::Send(DialogueEvent::START_DIALOGUE, "guide_finished");
     return buttonGuide->SetActive(false);

@@ -127,7 +127,9 @@ View GameUIManager::BuildCounters() {
 
 View GameUIManager::BuildLeftMenu() {
   using enum Popup::Type;
-  const View guide = BadgedButton("icon_guide", "hud_guide", "guide").Add<TutorialButton>("hud_guide");
+  // Its tutorial page has nothing to show once the guide is through.
+  const View guide =
+      BadgedButton("icon_guide", "hud_guide", "guide").Add<TutorialButton>("hud_guide", 1, GuideIsThrough);
   guide.OnClick(this, [this] {
     NotificationView::Hide("guide");
     OnClickGuide();

@@ -74,7 +74,7 @@ void GameUIManager::SetCanvasesEnabled(bool enabled) {
 
 void GameUIManager::UpdateOnStart() {
   SetMenuShown(true);
-  buttonGuide->SetActive(GamePlay().guideIndex <= OptionInt("MAX_GUIDE_INDEX"));
+  buttonGuide->SetActive(!GuideIsThrough());
   buttonQuest->SetActive(QuestsOpenAt(Player().FootPrint()));
   buttonPass->SetActive(!PassPack::IsFinished());
 }
@@ -84,9 +84,12 @@ void GameUIManager::UpdateOnTutorialStart() {
   buttonQuest->SetActive(false);
 }
 
+// A save from the middle of the game may have opened the quests and finished the guide before its tutorial.
 void GameUIManager::UpdateOnTutorialEnd() {
   UpdatePlaces();
   SetMenuShown(true);
+  buttonGuide->SetActive(!GuideIsThrough());
+  buttonQuest->SetActive(QuestsOpenAt(Player().FootPrint()));
 }
 
 void GameUIManager::UpdateSeasonalEventButton() {

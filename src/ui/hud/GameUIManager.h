@@ -73,6 +73,8 @@ class GameUIManager final : public MonoSingleton<GameUIManager> {
 
   void OnClickPromote();
   void OnClickGuide();
+  // Every task of the guide has been rewarded.
+  static bool GuideIsThrough();
   void CheckGuideCompleted();
 
   TutorialModel* tutorialModel = nullptr;

@@ -126,7 +126,9 @@ void DroppedCurrency::AppendHops() {
 }
 
 void DroppedCurrency::JoinTutorial() {
-  const bool isLesson = !GamePlay().tutorialFinished && TutorialModel::lastTutorialKey == "tutorial_5";
+  // Only the first heart: each one more would start the lesson again, over the pages that follow it.
+  const bool isLesson = !GamePlay().tutorialFinished && TutorialModel::lastTutorialKey == "tutorial_5" &&
+                        !TutorialModel::Asked("tutorial_6");
   node().Get<TutorialButton>()->SetKey(isLesson ? "dropped_heart" : "");
   if (isLesson) GameEventManager::Send(DialogueEvent::START_DIALOGUE, "tutorial_6");
 }
