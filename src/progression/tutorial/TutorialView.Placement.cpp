@@ -1,5 +1,6 @@
 #include "progression/tutorial/TutorialView.h"
 #include "progression/tutorial/TutorialButton.h"
+#include "ui/hud/GameUIManager.h"
 #include "ui/popup/Popup.h"
 #include "world/characters/Entity.h"
 #include "world/props/PropModel.h"
@@ -129,17 +130,21 @@ std::vector<Sight> WorldSights(const Node& target) {
   return sights;
 }
 
-// In the window that holds the target, or on its canvas: the labels and the pictures. What is said of the target
-// itself, such as the heading of its group or the lines above its button, counts more than what stands farther off.
-std::vector<Sight> WindowSights(Node& target, const Node& window) {
+// In the window that holds the target, or on its canvas, or on the interface over a target in the world: the labels and
+// the pictures. What is said of the target itself, such as the heading of its group or the lines above its button,
+// counts more than what stands farther off.
+std::vector<Sight> WindowSights(const Node* target, const Node& window) {
   std::vector<Sight> sights;
   const auto kinship = [&](const Node& node) {
+    if (!target) return 1.f;
     float share = 1;
-    for (const Node* around = target.parent(); around && !node.IsUnder(*around); around = around->parent()) share /= 2;
+    for (const Node* around = target->parent(); around && !node.IsUnder(*around); around = around->parent()) {
+      share /= 2;
+    }
     return std::max(share, kFarthestKin);
   };
   ForEachShown(const_cast<Node&>(window), [&](Node& node) {
-    if (&node == &target || node.IsUnder(target)) return;
+    if (target && (&node == target || node.IsUnder(*target))) return;
     if (Text* text = node.Get<Text>(); text && text->Enabled() && !text->text().empty()) {
       sights.push_back({text->InkRect().Grown(kit::kTightGap), kinship(node), true});
     }
@@ -227,13 +232,17 @@ std::vector<Rect> TutorialView::MessagePlaces(const Rect& rect) const {
   std::vector<Sight> sights;
   if (target && target->isWorldObject()) {
     sights = WorldSights(target->node());
+    if (GameUIManager::Exists() && Hud().UICanvas) {
+      const std::vector<Sight> interface = WindowSights(nullptr, Hud().UICanvas->node());
+      sights.insert(sights.end(), interface.begin(), interface.end());
+    }
   } else if (target) {
     const Component* window = target->node().GetInParents<Popup>();
     if (const Node* frame = window ? window->node().Find("popupRect") : nullptr) {
       room = room.Intersection(frame->WorldRect());
     }
     if (!window) window = target->node().GetInParents<Canvas>();
-    if (window) sights = WindowSights(target->node(), window->node());
+    if (window) sights = WindowSights(&target->node(), window->node());
   }
   const float left = room.min.x + size.x / 2;
   const float right = std::max(left, room.max.x - size.x / 2);
