@@ -27,8 +27,10 @@ constexpr float kFingerReach = 160;
 // to be smaller still, the finger touches elsewhere.
 constexpr float kRingLargest = 58;
 constexpr float kRingSmallest = 18;
-// A target that moves less than this keeps its overlay where it is, relative to it.
+// A target that moves less than this keeps its overlay where it is, relative to it. Something in the world breathes and
+// bobs as it stands.
 constexpr float kSettled = 1;
+constexpr float kSettledInWorld = 12;
 
 // What a message may hide, as much as it matters: letters most, and small pictures such as badges, wherever they are,
 // as much; larger pictures, characters and props of the world less.
@@ -125,8 +127,11 @@ std::vector<Sight> WorldSights(const Node& target) {
     if (&node == &target || !picture || !picture->ActiveAndEnabled() || !node.ActiveInHierarchy()) return;
     sights.push_back({OnCanvas(picture->node(), picture->Bounds()), weight});
   };
-  for (const Entity* character : Scene::Root().GetAll<Entity>()) add(character->node(), character->spriteModel, 1);
-  for (const PropModel* prop : Scene::Root().GetAll<PropModel>()) add(prop->node(), prop->spriteRenderer, kPropWeight);
+  // Of the world alone, which is far smaller than the scene with its windows.
+  const Node* world = &target;
+  while (world->parent() && world->parent()->parent() && world->parent()->parent()->parent()) world = world->parent();
+  for (const Entity* character : world->GetAll<Entity>()) add(character->node(), character->spriteModel, 1);
+  for (const PropModel* prop : world->GetAll<PropModel>()) add(prop->node(), prop->spriteRenderer, kPropWeight);
   return sights;
 }
 
@@ -181,7 +186,8 @@ struct TutorialView::FingerPlace {
 void TutorialView::Place() {
   const Rect rect = TargetRect();
   const Vec2 messageSize = msgRect->Size();
-  const bool settled = Distance(rect.min, placedFor.min) < kSettled && Distance(rect.max, placedFor.max) < kSettled &&
+  const float still = target && target->isWorldObject() ? kSettledInWorld : kSettled;
+  const bool settled = Distance(rect.min, placedFor.min) < still && Distance(rect.max, placedFor.max) < still &&
                        messageSize == placedMessage;
   root->position = rect.Center();
   if (settled) return;
