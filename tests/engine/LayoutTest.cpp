@@ -62,6 +62,16 @@ TEST_F(Layouts, ALongTextGrowsItsColumnOrShrinksInAFixedBoxUntilItOverflows) {
   EXPECT_TRUE(boxed->Overflows());
 }
 
+TEST_F(Layouts, TheLinesOfALabelKeepWithinItsBoxAtTheTopAndTheBottom) {
+  Text* label = nullptr;
+  Show(View().Add<Text>("Comes with the garden", Text::Style{.size = 19}).Size(120, 36).Bind(label));
+  EXPECT_FALSE(label->Overflows());
+  EXPECT_GT(label->ContentSize().x, 0);
+  EXPECT_LE(label->ContentSize().y, 36) << "set at " << label->Fitting().fontSize;
+  label->node().SetSize({120, 31});
+  EXPECT_TRUE(label->Overflows()) << "two lines set at " << label->Fitting().fontSize << " in 31";
+}
+
 // Only a layout moves a child's neighbours; elsewhere a change is kept to the child, or to a box of a fixed size.
 TEST_F(Layouts, AChangeReachesAllThatItMovesAndNoFurther) {
   Text* count = nullptr;

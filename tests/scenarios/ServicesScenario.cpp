@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "backend/Store.h"
+#include "core/GameEventManager.h"
 #include "core/GameMain.h"
 #include "data/StoredRecord.h"
 #include "data/spec/SpecDataManager.h"
@@ -348,6 +349,27 @@ TEST_F(ServicesScenario, TheSharedPictureIsTheWorldAlone) {
   const std::string shared = ContentOf(Profile::CacheFolder() / "shared img.png");
   EXPECT_TRUE(shared.starts_with("\x89PNG"));
   EXPECT_TRUE(shared == ContentOf(profile() / "world.png"));
+}
+
+TEST_F(ServicesScenario, TheShareSheetCountsAsAnOpenWindow) {
+  StartPlaying(SavedGame::Undisturbed);
+  Tap("buttonScreenShot");
+  Until("ShareSheet/photo");
+  EXPECT_TRUE(PopupManager::IsAnyOpened());
+  GameEventManager::Send(DialogueEvent::START_DIALOGUE, "foot_tutorial");
+  Wait(1);
+  EXPECT_FALSE(PopupManager::IsOpened(Popup::Type::Dialogue)) << "a dialogue opened under the share sheet";
+  Tap("ShareSheet/buttonCancel");
+  Until([] { return PopupManager::IsOpened(Popup::Type::Dialogue); });
+
+  // What closes every window takes the sheet away too.
+  while (PopupManager::IsAnyOpened()) PopupManager::CloseLatest(true);
+  Tap("buttonScreenShot");
+  Until("ShareSheet/photo");
+  PopupManager::CloseLatest(true);
+  Wait(0.2);
+  EXPECT_FALSE(PopupManager::IsAnyOpened());
+  EXPECT_TRUE(CanTap("buttonSettings"));
 }
 
 TEST_F(ServicesScenario, APictureThatCannotBeWrittenBringsTheInterfaceBack) {

@@ -42,6 +42,7 @@ TEST_F(TourScenario, TheProofreaderFindsEachKindOfFault) {
   const auto line = [](const char* text) { return kit::Words(text, theme::OneLine(theme::kBody)); };
   const std::pair<View, std::string> cases[] = {
       {line("Far too long for this").Size(60, 30), "overflows"},
+      {kit::Words("Comes with the garden", theme::Sized(theme::kSmall, 19)).Size(120, 31), "overflows"},
       {kit::Words("Tiny", theme::Sized(theme::kBody, 12)), "too small"},
       {kit::Label("no_such_key"), "raw key"},
       {line("{0} hearts"), "placeholder"},

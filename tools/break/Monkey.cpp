@@ -34,7 +34,8 @@ bool Closes(const Node& node) {
 
 // The name of what lies between the player and the world; empty when nothing does.
 std::string Cover() {
-  if (PopupManager::IsAnyOpened()) return std::string(Popup::NameOf(PopupManager::Opened().back()->popupType()));
+  if (const Popup* window = PopupManager::Newest()) return std::string(Popup::NameOf(window->popupType()));
+  if (PopupManager::IsAnyOpened()) return "a sheet";
   if (MiniGamePanel::IsOpened) return "a mini-game";
   if (GameMain::Instance().IsFadeOn()) return "the shade";
   // A locked place has a card in its middle, which is no cover.

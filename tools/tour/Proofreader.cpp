@@ -203,38 +203,88 @@ std::vector<Text*> SaidOfTarget(Node& target) {
 
 }  // namespace
 
-std::vector<std::string> Proofreader::ReadTutorial(std::string_view stop) {
-  const std::vector<TutorialView*> views = Scene::Root().GetAll<TutorialView>();
-  Node* message = views.empty() ? nullptr : views.front()->node().Find("msgRect");
-  Node* finger = views.empty() ? nullptr : views.front()->node().Find("fingerCorrect");
-  if (!message || !finger || !finger->ActiveInHierarchy() || !views.front()->node().visible) return {};
-  const TutorialView& view = *views.front();
-  std::vector<std::string> faults;
-  const Rect box = message->WorldRect();
+namespace {
+
+// The finger presses, its ring spreads and fades, and it lifts, in a second that repeats.
+constexpr int kFramesOfAMotion = 66;
+
+struct Circle {
+  Vec2 centre;
+  float radius;
+};
+
+// Where the ring reaches on this frame, the picture that goes with the glove; none while it cannot be seen.
+std::optional<Circle> RingOf(Node& pointer) {
+  const auto ringAt = std::ranges::find_if(pointer.children(), [](const std::unique_ptr<Node>& child) {
+    return child->name != "finger" && child->Get<Image>();
+  });
+  Node* ring = ringAt == pointer.children().end() ? nullptr : ringAt->get();
+  if (!ring || !ring->ActiveInHierarchy() || ring->alpha <= 0.02f) return std::nullopt;
+  // Turned with the finger, so it is measured along its own side.
+  const Rect local = ring->LocalRect();
+  const Vec2 centre = ring->WorldTransform() * local.Center();
+  const float radius = Distance(ring->WorldTransform() * Vec2{local.max.x, local.Center().y}, centre);
+  if (radius <= 0) return std::nullopt;
+  return Circle{centre, radius};
+}
+
+// Points that the glove covers: the middle of its picture, from the fingertip along the finger to the palm, and the
+// knuckles of the bent fingers.
+std::vector<Vec2> CoveredByGlove(Node& pointer) {
+  const Node& glove = *pointer.Find("finger")->children().front();
+  const Rect local = glove.LocalRect();
+  std::vector<Vec2> covered{glove.WorldRect().Center()};
+  const auto add = [&](Vec2 fraction) { covered.push_back(glove.WorldTransform() * local.At(fraction)); };
+  for (const float along : {0.f, 0.1f, 0.17f, 0.33f, 0.55f}) add({0.15f + 0.53f * along, 0.9f - 0.85f * along});
+  for (const Vec2 knuckle : {Vec2{0.48f, 0.75f}, Vec2{0.63f, 0.77f}, Vec2{0.76f, 0.74f}}) add(knuckle);
+  return covered;
+}
+
+// What one frame of the page hides.
+void ReadTutorialFrame(const TutorialView& view, Node& message, Node& pointer, std::set<std::string>& faults) {
+  const Rect box = message.WorldRect();
+  const bool talks = message.ActiveInHierarchy();
   const Rect target = view.TargetRect();
-  if (message->ActiveInHierarchy() && box.Overlaps(target.Grown(-1)))
-    faults.push_back("the message lies on its target");
-  if (TutorialButton* button = view.Target(); button && !button->isWorldObject()) {
-    const Node& glove = *finger->Find("finger")->children().front();
-    const Vec2 tip = finger->WorldPosition();
-    // Points that the glove covers: the middle of its picture, and from the fingertip along the finger to the palm.
-    std::vector<Vec2> covered{glove.WorldRect().Center()};
-    for (const float along : {0.f, 0.1f, 0.17f, 0.33f, 0.55f}) {
-      const Rect local = glove.LocalRect();
-      covered.push_back(glove.WorldTransform() *
-                        (local.min + local.Size() * Vec2{0.15f + 0.53f * along, 0.9f - 0.85f * along}));
+  if (talks && box.Overlaps(target.Grown(-1))) faults.insert("the message lies on its target");
+  TutorialButton* button = view.Target();
+  if (!button || button->isWorldObject()) return;
+  const std::vector<Vec2> covered = CoveredByGlove(pointer);
+  const std::optional<Circle> ring = RingOf(pointer);
+  if (!target.Grown(kTolerance).Contains(pointer.WorldPosition())) faults.insert("the finger points beside its target");
+  if (talks && std::ranges::any_of(covered, [&](Vec2 point) { return box.Contains(point); })) {
+    faults.insert("the finger lies on the message");
+  }
+  for (Text* text : SaidOfTarget(button->node())) {
+    const Rect ink = text->InkRect();
+    if (talks && box.Overlaps(ink)) faults.insert("the message hides " + text->text());
+    const auto onInk = [&](Vec2 point) { return ink.Grown(2).Contains(point); };
+    if (std::ranges::any_of(covered, onInk)) {
+      faults.insert("the finger hides " + text->text());
     }
-    if (!target.Grown(kTolerance).Contains(tip)) faults.push_back("the finger points beside its target");
-    for (Text* text : SaidOfTarget(button->node())) {
-      const Rect ink = text->InkRect();
-      if (message->ActiveInHierarchy() && box.Overlaps(ink)) faults.push_back("the message hides " + text->text());
-      const auto onInk = [&](Vec2 point) { return ink.Grown(2).Contains(point); };
-      if (text->node().IsUnder(button->node()) && std::ranges::any_of(covered, onInk)) {
-        faults.push_back("the finger hides " + text->text());
-      }
+    if (ring && Distance(ink.Clamp(ring->centre), ring->centre) < ring->radius) {
+      faults.insert("the ring hides " + text->text());
     }
   }
-  for (std::string& fault : faults) fault = fmt::format("{}: {} ({})", stop, fault, view.PageKey());
-  std::erase_if(faults, [&](const std::string& fault) { return !told_.insert(fault).second; });
+}
+
+}  // namespace
+
+std::vector<std::string> Proofreader::ReadTutorial(std::string_view stop, const std::function<void()>& nextFrame) {
+  const std::vector<TutorialView*> views = Scene::Root().GetAll<TutorialView>();
+  Node* message = views.empty() ? nullptr : views.front()->node().Find("msgRect");
+  Node* pointer = views.empty() ? nullptr : views.front()->node().Find("fingerCorrect");
+  if (!message || !pointer || !pointer->ActiveInHierarchy() || !views.front()->node().visible) return {};
+  const TutorialView& view = *views.front();
+  const std::string page = view.PageKey();
+  std::set<std::string> seen;
+  for (int frame = 0; frame < kFramesOfAMotion && view.PageKey() == page && pointer->ActiveInHierarchy(); ++frame) {
+    ReadTutorialFrame(view, *message, *pointer, seen);
+    nextFrame();
+  }
+  std::vector<std::string> faults;
+  for (const std::string& fault : seen) {
+    std::string line = fmt::format("{}: {} ({})", stop, fault, page);
+    if (told_.insert(line).second) faults.push_back(std::move(line));
+  }
   return faults;
 }

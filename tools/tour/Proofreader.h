@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,8 +18,9 @@ class Proofreader {
   // The faults under a node that have not been told yet.
   std::vector<std::string> Read(Node& root, std::string_view stop);
   // Whether a tutorial page on show hides what it points at: its message lies on the target or on what is said of it
-  // around it, or its finger on the target's labels.
-  std::vector<std::string> ReadTutorial(std::string_view stop);
+  // around it, or its finger or the finger's ring on the labels there, at any moment of the finger's motion, through
+  // which it steps by the frame.
+  std::vector<std::string> ReadTutorial(std::string_view stop, const std::function<void()>& nextFrame);
 
  private:
   std::set<std::string> told_;

@@ -13,6 +13,18 @@ namespace {
 
 // For windows to pop in and panels to come to rest.
 constexpr double kSettleSeconds = 0.8;
+// A tutorial page is pictured while its finger's ring has spread most of the way and can still be seen.
+constexpr float kRingFaded = 0.45f;
+constexpr float kRingGone = 0.25f;
+constexpr int kFramesOfAMotion = 66;
+
+void UntilTheRingSpreads(Driver& driver) {
+  const Node* ring = Driver::Shown("TutorialView/fingerCorrect") ? Scene::Root().Find("ripple") : nullptr;
+  const auto spread = [ring] { return ring->alpha < kRingFaded && ring->alpha > kRingGone && ring->scale.x > 0; };
+  for (int frame = 0; ring && frame < kFramesOfAMotion && !spread(); ++frame) {
+    driver.Step();
+  }
+}
 
 bool Wanted(const Tour& tour, const Stop& stop) { return std::regex_search(stop.name, std::regex(tour.only)); }
 
@@ -48,12 +60,15 @@ class Walk {
   }
 
   void LookAt(const Stop& stop) {
-    if (!tour_.pictures.empty()) return Driver::Shot(tour_.pictures / (stop.name + ".png"));
+    if (!tour_.pictures.empty()) {
+      UntilTheRingSpreads(driver_);
+      return Driver::Shot(tour_.pictures / (stop.name + ".png"));
+    }
     const auto read = [&](Node& root) {
       for (const std::string& fault : proofreader_.Read(root, stop.name)) Tell(fault);
     };
     read(Scene::Root());
-    for (const std::string& fault : proofreader_.ReadTutorial(stop.name)) Tell(fault);
+    for (const std::string& fault : proofreader_.ReadTutorial(stop.name, [this] { driver_.Step(); })) Tell(fault);
     if (stop.rows) stop.rows(driver_, read);
   }
 

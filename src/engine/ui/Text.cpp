@@ -10,7 +10,8 @@ namespace {
 constexpr float kSmallestShare = 0.62f;
 constexpr float kSmallestSize = 13;
 constexpr float kShrinkStep = 0.93f;
-// Lines carry a little air above and below, which may stick out.
+// A line carries a little air above and below, which may stick out. Of several lines, the letters of the first and the
+// last reach so near their edges that the lines have to fit whole.
 constexpr Vec2 kSlack{0.5f, 4};
 // Of a line's height, the air above the letters and as much below.
 constexpr float kLineAir = 0.2f;
@@ -72,7 +73,8 @@ const Text::Setting& Text::SetIn(Vec2 room) {
     const Paragraph paragraph = ParagraphAt(size, room.x);
     std::optional<Glyphs::Line> line = SetByGlyphs(paragraph);
     const Typesetter::Metrics metrics = line ? line->metrics : Typesetter::Measure(paragraph);
-    const bool fits = metrics.size.x <= room.x + kSlack.x && metrics.size.y <= room.y + kSlack.y;
+    const float slack = metrics.lines > 1 ? 0 : kSlack.y;
+    const bool fits = metrics.size.x <= room.x + kSlack.x && metrics.size.y <= room.y + slack;
     if (fits || size <= std::ceil(smallest)) return setting_.emplace(room, paragraph, metrics, fits, std::move(line));
   }
 }

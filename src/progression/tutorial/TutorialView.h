@@ -24,18 +24,23 @@ class TutorialView final : public Component {
   Rect TargetRect() const;
 
  private:
+  struct FingerPlace;
+  // Where the finger hovers between taps.
+  static constexpr Vec2 kFingerLifted{14, -20};
+
   void Awake() override;
   void LateUpdate() override;
   void ShowMessage(const std::string& text);
   void AnimateFinger();
   bool PointsUnderAWindow() const;
+  // Places the message and the finger again when the target has moved or the message has changed.
   void Place();
   std::vector<Rect> TargetLabels() const;
-  float HiddenText(const Rect& message) const;
-  void PlaceFinger(const Rect& rect, const Rect& message);
-  void SetFinger(Vec2 offset, float side, float rotation);
-  // Where the message has gone.
-  Rect PlaceMessage(const Rect& rect);
+  // The message's places by the target, the best first.
+  std::vector<Rect> MessagePlaces(const Rect& rect) const;
+  std::optional<FingerPlace> FingerPlaceBy(const Rect& rect, const Rect& message, std::span<const Rect> labels) const;
+  FingerPlace FingerPlaceOfLastResort(const Rect& rect) const;
+  void SetFinger(const FingerPlace& place);
 
   Node* inputBlocker = nullptr;
   Node* page = nullptr;
@@ -50,4 +55,9 @@ class TutorialView final : public Component {
   std::string pageKey;
   Gesture gesture_ = Gesture::Tap;
   Tween fingerMotion;
+  // Of the ring at its widest.
+  float ringScale = 1;
+  // What the overlay was last placed for: the target, and the message's size.
+  Rect placedFor;
+  Vec2 placedMessage;
 };

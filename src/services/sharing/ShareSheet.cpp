@@ -5,6 +5,7 @@
 #include "engine/ui/Photo.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/kit/Diorama.h"
+#include "ui/popup/PopupManager.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void ShareSheet::Awake() {
       .Into(frame.node());
   View(node()).With({kit::Dim(), frame});
   tween::PopIn(frame.node());
+  PopupManager::ShowSheet([this] { Cancel(); });
 }
 
 View ShareSheet::Preview() const {
@@ -79,6 +81,7 @@ View ShareSheet::Preview() const {
 }
 
 void ShareSheet::Report(const Result& result) {
+  PopupManager::HideSheet();
   node().Destroy();
   handler(result);
 }

@@ -16,9 +16,16 @@ constexpr Vec2 kPictureCentre{0, 38};
 constexpr float kPictureEdge = 116;
 constexpr float kFootBottom = 11;
 constexpr float kFootHeight = 36;
+// A state that is too long for one line at a readable size takes two, on a taller pill, and the name moves up with it.
+// The room is that of the narrowest card, less the pill's round ends.
+constexpr float kStateSide = 12;
+constexpr float kStateRoom = 138;
+constexpr float kStateSmallest = 15;
+constexpr float kTwoLineFootHeight = 48;
 // The name stands on the foot, a little apart from it, and has two lines' room up to the picture.
-constexpr float kNameBottom = kFootBottom + kFootHeight + 4;
-constexpr float kNameHeight = 41;
+constexpr float kNameAboveFoot = 4;
+constexpr float kNameBottom = kFootBottom + kFootHeight + kNameAboveFoot;
+constexpr float kNameHeight = 42;
 constexpr Text::Style kNameStyle = theme::OnBottom(theme::Sized(theme::kSmall, 18));
 constexpr float kUnmetOpacity = 0.45f;
 
@@ -45,7 +52,7 @@ View PriceFoot() {
 }  // namespace
 
 void LineItem::Awake() {
-  const View state = kit::Label({}, theme::Sized(theme::kSmall, 19)).Fill({8, 0}).As(FIELD(itemCondition));
+  const View state = kit::Label({}, theme::Sized(theme::kSmall, 19)).Fill({kStateSide, 4}).As(FIELD(itemCondition));
   kit::Pressable(node())
       .OnClick(this, &LineItem::OnClickItem)
       .Background("ui_round")
@@ -187,6 +194,7 @@ void LineItem::UpdateSelected() {
   itemPrice->SetActive(!owned && IsForSale());
   gauge->SetActive(tool != nullptr);
   itemCondition->node().parent()->SetActive(owned ? !tool : !IsForSale());
+  Strip(itemName->node(), kNameBottom, kNameHeight, 7);
   if (tool) {
     gauge->Set(tool->IsMaxLevel() ? 1 : tool->ExpRate(),
                tool->level > 0 ? Localized("ui_level_short", tool->level) : ToLocalizedString("ui_order_owned"));
@@ -201,7 +209,10 @@ void LineItem::UpdateSelected() {
 
 void LineItem::ShowState(std::string_view textKey, Color color) {
   itemCondition->SetText(ToLocalizedString(textKey));
-  View(*itemCondition->node().parent()).Background("ui_pill", color);
+  const float oneLine = itemCondition->Measure(Node::kUnbounded).x * kStateSmallest / itemCondition->style().size;
+  const float height = oneLine > kStateRoom ? kTwoLineFootHeight : kFootHeight;
+  Strip(View(*itemCondition->node().parent()).Background("ui_pill", color), kFootBottom, height, kFootBottom);
+  Strip(itemName->node(), kFootBottom + height + kNameAboveFoot, kNameHeight, 7);
 }
 
 void LineItem::ShowAsSilhouette(Image& picture, bool silhouette) {

@@ -77,6 +77,11 @@ void PopupManager::ClosePopup(Popup::Type type) {
 }
 
 void PopupManager::CloseLatest(bool force) {
+  if (dismissSheet) {
+    // Dismissing it clears the one that is running.
+    if (const std::function<void()> dismiss = dismissSheet; force) dismiss();
+    return;
+  }
   if (IsAnyOpened() && (force || Opened().back()->closeByBlocking)) ClosePopup(Opened().back()->popupType());
 }
 

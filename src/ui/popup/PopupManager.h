@@ -30,10 +30,18 @@ class PopupManager final : public MonoSingleton<PopupManager> {
   // Without force, only a window that closes by its blocker.
   static void CloseLatest(bool force);
 
-  static bool IsAnyOpened() { return Exists() && !Instance().opened.empty(); }
+  // Whether a window is open, or a sheet stands over the game.
+  static bool IsAnyOpened() { return static_cast<bool>(dismissSheet) || (Exists() && !Instance().opened.empty()); }
   static bool IsOpened(Popup::Type type);
   static const std::vector<Popup*>& Opened() { return Instance().opened; }
+  // The window on top; none while no window is open, whether or not a sheet is shown.
+  static Popup* Newest() { return Exists() && !Instance().opened.empty() ? Instance().opened.back() : nullptr; }
   static Node& Blocker() { return *Instance().backBlocking; }
+
+  // A sheet of the device's own, such as the share sheet, is no window of the game but stands over all of them. While
+  // it is shown it counts as an open window, and a forced close dismisses it before any window.
+  static void ShowSheet(std::function<void()> dismiss) { dismissSheet = std::move(dismiss); }
+  static void HideSheet() { dismissSheet = nullptr; }
 
  private:
   struct Template {
@@ -45,6 +53,7 @@ class PopupManager final : public MonoSingleton<PopupManager> {
   void Awake() override;
   void PutBlockerBehind(Popup& popup);
 
+  static inline std::function<void()> dismissSheet;
   Node* backBlocking = nullptr;
   std::map<Popup::Type, Template> popupTemplates;
   std::map<Popup::Type, Popup*> popupDic;

@@ -23,7 +23,7 @@ const std::map<Type, std::string_view> kAnswers{
     {Type::Penguin, "buttonReward"},     {Type::Corgi, "buttonPlay"},       {Type::Quest, "buttonComplete"},
 };
 
-bool IsOnTop(const Popup& window) { return PopupManager::IsAnyOpened() && PopupManager::Opened().back() == &window; }
+bool IsOnTop(const Popup& window) { return PopupManager::Newest() == &window; }
 
 std::string NextPassCell() {
   const GamePlayData& play = GamePlay();

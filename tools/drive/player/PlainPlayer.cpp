@@ -29,7 +29,7 @@ void PlainPlayer::Play(double seconds) {
 }
 
 bool PlainPlayer::AttendToScreen() {
-  Popup* window = PopupManager::IsAnyOpened() ? PopupManager::Opened().back() : nullptr;
+  Popup* window = PopupManager::Newest();
   if (Time::Now() - lastFree_ > kLongestInterruption) {
     throw std::runtime_error(
         fmt::format("the player finds no way out of {}", window ? window->node().name : "a lesson or a mini-game"));
