@@ -54,7 +54,10 @@ std::string WithMorePlayTime(const std::string& reply) {
 }  // namespace
 
 UnreliableServer::UnreliableServer(const std::filesystem::path& database, uint64_t seed, Tally& tally)
-    : database_(database), protocol_(database, GameClock), tally_(tally), listener_([this, seed] {
+    : database_(database),
+      protocol_(database, GameClock, /*renewsDamagedDatabase=*/false),
+      tally_(tally),
+      listener_([this, seed] {
         Dice dice(seed);
         std::vector<std::jthread> calls;
         for (int connection = 0; (connection = socket_.Accept()) >= 0;) {
