@@ -161,7 +161,7 @@ void FeedText(std::string_view input) {
 
 struct Backend {
   TemporaryFolder folder;
-  backend::Protocol protocol{folder / "server.db", backend::LocalClock};
+  backend::Protocol protocol{folder / "server.db", backend::LocalClock, /*renewsDamagedDatabase=*/false};
 };
 
 Backend& TheBackend() {
