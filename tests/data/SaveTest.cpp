@@ -31,6 +31,13 @@ class Save : public testing::Test {
     Preferences::DeleteAll();
     PlayerData::IsFirstLogin = false;
     NetworkManager::Token = "from the login at start";
+    PlayerDataManager::SetUID(0);
+  }
+  // What the test asked of its server is answered by it, and the manager that asked goes with the test, so that the
+  // next one starts on a manager that has neither a retry nor a refusal in mind.
+  ~Save() override {
+    Http::WaitUntilIdle();
+    Player().node().Destroy();
   }
 
   void ServerHolds(const PlayerData& data) { server.Answer(kGet, ToJson(ResPacketGetUser{{}, data})); }

@@ -16,6 +16,8 @@ class SpecData : public testing::Test {
  protected:
   SpecData() {
     CreateDataManagers();
+    Preferences::DeleteAll();
+    GameConfiguration::GlobalSetting::DataPassword = GameConfiguration::GlobalSetting::DefaultDataPassword;
     server.Answer(kGetSpec, ToJson(ResPacketGetSpec{{}, SmallSpec()}));
   }
 

@@ -32,6 +32,8 @@ class Drawing : public testing::Test {
     for (int page = 0; page < 2; ++page) pages.emplace_back(1, 1, &kWhite);
     AddPatch(scene, 0, kBlack, {}, 100).sorting = {Layer::Background};
   }
+  // The patches draw from this test's pages, so its scene goes with them.
+  void TearDown() override { scene.Destroy(); }
 
   Node& AddPatch(Node& parent, int page, uint32_t rgb, Vec2 position, float side) {
     return parent.AddChild("", position).Add<Patch>(pages[page], rgb, Rect::Around({}, {side, side})).node();

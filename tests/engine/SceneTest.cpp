@@ -30,6 +30,11 @@ TEST(Singleton, TheFirstManagerOutlivesItsSceneAndLaterOnesVanish) {
   EXPECT_FALSE(second);
   EXPECT_EQ(&Manager::Instance(), &first);
   EXPECT_EQ(Manager::updates, 1);
+
+  first.node().Destroy();
+  EXPECT_FALSE(Manager::Exists());
+  const Manager& next = Scene::Load("Main").AddChild<Manager>("next");
+  EXPECT_EQ(&Manager::Instance(), &next);
 }
 
 TEST(Singleton, AComponentIsSetUpOnceIgnoresASecondAndGoesWithItsScene) {

@@ -16,6 +16,8 @@ class Widgets : public Scenario {
     Start({.width = 720, .height = 1280, .scene = [] {}});
     scene.AddChild<Camera>("camera");
   }
+  // Its buttons click into this test, so its scene goes with it.
+  void TearDown() override { scene.Destroy(); }
 
   View NotingButton(std::string name) {
     return View().Named(name).Size(200, 100).OnClick(&scene, [this, name] { clicks += name + " "; });

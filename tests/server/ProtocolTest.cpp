@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "backend/Operator.h"
 #include "backend/Server.h"
@@ -107,9 +108,15 @@ TEST(Protocol, OnlyAGoodStatusWithAJsonObjectIsAReply) {
     EXPECT_FALSE(Ask(NetRequsetResume::Post)) << status << body;
   }
 
-  NetworkManager::Instance().StopNetwork();
-  NetRequsetResume::Post([](const auto&) { ADD_FAILURE() << "a stopped transport called back"; });
-  Http::WaitUntilIdle();
+  // The transport stays stopped for the rest of the run, so it is stopped in a run of its own.
+  const auto stopped = [] {
+    NetworkManager::Instance().StopNetwork();
+    bool calledBack = false;
+    NetRequsetResume::Post([&](const auto&) { calledBack = true; });
+    Http::WaitUntilIdle();
+    _exit(calledBack ? 1 : 0);
+  };
+  EXPECT_EXIT(stopped(), testing::ExitedWithCode(0), "") << "a stopped transport called back";
   EXPECT_EQ(server.Requests("resume").size(), 6);
 }
 
@@ -117,6 +124,7 @@ TEST(Protocol, ALoginWithoutATokenFailsAndTakesTheDeviceClock) {
   ScriptedServer server;
   CreateDataManagers();
   Clock::SetSource([] { return kTestNoon; });
+  PlayerDataManager::SetUID(0);
   server.Answer("login", R"({"timeStamp": 5, "uid": 3})");
   EXPECT_FALSE(LogIn());
   EXPECT_EQ(PlayerDataManager::UID, 0);

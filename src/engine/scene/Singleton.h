@@ -9,11 +9,12 @@
 namespace engine {
 
 // The base of a manager that lives for the whole run. The first one created is the instance and survives its scene;
-// a later one destroys its own node. Instance() never creates one: ask Exists() where it may be missing.
+// a later one destroys its own node. Instance() never creates one: ask Exists() where it may be missing, which is
+// also once the instance's node has been destroyed; the next one created then takes its place.
 template <class T>
 class MonoSingleton : public Component {
  public:
-  static bool Exists() { return _instance != nullptr; }
+  static bool Exists() { return static_cast<bool>(_instance); }
   static T& Instance() {
     if (!_instance) throw std::logic_error(std::string("no instance of ") + typeid(T).name());
     return static_cast<T&>(*_instance);
@@ -27,7 +28,7 @@ class MonoSingleton : public Component {
     return true;
   }
 
-  static inline MonoSingleton* _instance = nullptr;
+  static inline Weak<MonoSingleton> _instance;
 };
 
 // The base of a single component that belongs to its scene. The first one is the instance until it is destroyed;
