@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace backend {
+
+// One request as it comes in on a connection, before anybody answers it. Its head has a size limit and a deadline
+// from the moment the connection was taken; its body must keep up a least rate after a short grace, so that a slow
+// but steady link gets its request through and a crawl is cut off.
+class IncomingRequest {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  static constexpr size_t kMostHeadBytes = 64 * 1024;
+  static constexpr std::chrono::seconds kHeadAllowance{5};
+  static constexpr std::chrono::seconds kBodyGrace{5};
+  static constexpr size_t kLeastBodyBytesPerSecond = 500;
+
+  enum class State {
+    Arriving,
+    Whole,  // Enough has come to answer it; a body that is not wanted has not been waited for.
+    HeadTooLarge,
+    TooSlow,
+  };
+
+  IncomingRequest(Clock::time_point taken, size_t mostBodyBytes);
+
+  // How many more bytes it may take at most; what comes after a whole request is no part of it.
+  size_t Wanted() const;
+  void Take(std::string_view bytes, Clock::time_point now);
+  State At(Clock::time_point now) const;
+  // Whether it has sent anything at all.
+  bool Begun() const { return !bytes_.empty(); }
+  std::string TakeBytes() { return std::move(bytes_); }
+
+ private:
+  // Called once the head is in: how long a body the head announces, when the server should wait for it.
+  static std::optional<size_t> AwaitedBody(std::string_view head, size_t mostBodyBytes);
+
+  Clock::time_point taken_;
+  size_t mostBodyBytes_;
+  std::string bytes_;
+  std::optional<size_t> headBytes_;
+  size_t bodyBytes_ = 0;
+  Clock::time_point headArrived_{};
+};
+
+}  // namespace backend
