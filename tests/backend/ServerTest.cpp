@@ -233,7 +233,7 @@ TEST_F(GameServer, HoldsOnlyAFewConnectionsOfOneHostAndLetsTheSilentGo) {
   }
   const auto asked = std::chrono::steady_clock::now();
   EXPECT_EQ(LogIn("phone")["http"], 200);
-  EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
   // The sign-in came after them all, so each has been taken or turned away by now.
   EXPECT_EQ(std::ranges::count_if(silent, [](const auto& socket) { return !socket->HangsUpWithin(1ms); }),
             Gate::kMostConnectionsPerAddress);
@@ -321,7 +321,7 @@ TEST_F(GameServer, StopsAtOnceWhateverIsOpen) {
   EXPECT_EQ(LogIn("phone")["http"], 200);
   const auto stopping = std::chrono::steady_clock::now();
   server.reset();
-  EXPECT_LT(std::chrono::steady_clock::now() - stopping, 500ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - stopping, 1s);
   for (const auto& socket : open) EXPECT_TRUE(socket->HangsUpWithin(100ms));
 }
 

@@ -62,6 +62,13 @@ class LoopbackSocket {
     return answer;
   }
 
+  // Whether the other side has hung up by now.
+  bool HungUp() const {
+    pollfd waiting{.fd = socket_, .events = POLLIN};
+    char said = 0;
+    return poll(&waiting, 1, 0) > 0 && recv(socket_, &said, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+  }
+
   // Whether the other side hangs up within that time, whatever it says before.
   bool HangsUpWithin(std::chrono::milliseconds patience) const {
     const auto end = std::chrono::steady_clock::now() + patience;
