@@ -32,6 +32,8 @@ constexpr auto kAcceptPause = 100ms;
 // What one connection may have read at a time, so that a fast one does not keep the others waiting.
 constexpr size_t kMostBytesARead = 64 * 1024;
 constexpr int kMostAcceptsARound = 256;
+// What a client that asks before it sends its body is told.
+constexpr std::string_view kGoAhead = "HTTP/1.1 100 Continue\r\n\r\n";
 
 // A server holds a file for each connection, and a few thousand are ordinary.
 void AllowAllTheFilesThatMayBeHad() {
@@ -214,6 +216,7 @@ bool Gate::ReadFrom(int socket, Arriving& arriving, Clock::time_point now) {
     }
     request.Take({buffer.data(), static_cast<size_t>(received)}, now);
     read += static_cast<size_t>(received);
+    if (request.AwaitsGoAhead()) send(socket, kGoAhead.data(), kGoAhead.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
   }
   switch (request.At(now)) {
     case IncomingRequest::State::Whole: HandOver(socket, request.TakeBytes(), arriving.address); return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <utility>
 
 namespace backend {
 namespace {
@@ -37,9 +38,14 @@ void IncomingRequest::Take(std::string_view bytes, Clock::time_point now) {
   const size_t end = bytes_.find(kHeadEnd, searchFrom);
   if (end == std::string::npos) return;
   headBytes_ = end + kHeadEnd.size();
-  bodyBytes_ = AwaitedBody(std::string_view(bytes_).substr(0, *headBytes_), mostBodyBytes_).value_or(0);
+  const Announced announced = Announcement(std::string_view(bytes_).substr(0, *headBytes_), mostBodyBytes_);
+  bodyBytes_ = announced.body.value_or(0);
+  awaitsGoAhead_ = announced.awaitsGoAhead && announced.body && bytes_.size() == *headBytes_;
+  bytes_.reserve(*headBytes_ + bodyBytes_);
   headArrived_ = now;
 }
+
+bool IncomingRequest::AwaitsGoAhead() { return std::exchange(awaitsGoAhead_, false); }
 
 IncomingRequest::State IncomingRequest::At(Clock::time_point now) const {
   if (!headBytes_) {
@@ -54,8 +60,9 @@ IncomingRequest::State IncomingRequest::At(Clock::time_point now) const {
 }
 
 // Only a plain body of a declared length within the limit is waited for: the server refuses every other kind unread.
-std::optional<size_t> IncomingRequest::AwaitedBody(std::string_view head, size_t mostBodyBytes) {
+IncomingRequest::Announced IncomingRequest::Announcement(std::string_view head, size_t mostBodyBytes) {
   std::optional<size_t> length;
+  bool awaitsGoAhead = false;
   for (size_t start = head.find('\n') + 1; start < head.size();) {
     const size_t end = std::min(head.find('\n', start), head.size());
     const std::string_view line = head.substr(start, end - start);
@@ -64,14 +71,15 @@ std::optional<size_t> IncomingRequest::AwaitedBody(std::string_view head, size_t
     if (colon == std::string_view::npos) continue;
     const std::string_view name = line.substr(0, colon);
     const std::string_view value = Trimmed(line.substr(colon + 1));
-    if (SameName(name, "Transfer-Encoding")) return std::nullopt;
+    if (SameName(name, "Transfer-Encoding")) return {};
+    if (SameName(name, "Expect")) awaitsGoAhead = SameName(value, "100-continue");
     if (!SameName(name, "Content-Length") || length) continue;
     size_t declared = 0;
     const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), declared);
-    if (error != std::errc() || rest != value.data() + value.size() || declared > mostBodyBytes) return std::nullopt;
+    if (error != std::errc() || rest != value.data() + value.size() || declared > mostBodyBytes) return {};
     length = declared;
   }
-  return length;
+  return {length, awaitsGoAhead};
 }
 
 }  // namespace backend

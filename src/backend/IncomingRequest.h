@@ -35,17 +35,24 @@ class IncomingRequest {
   State At(Clock::time_point now) const;
   // Whether it has sent anything at all.
   bool Begun() const { return !bytes_.empty(); }
+  // True once, when the client waits to be told to send the body.
+  bool AwaitsGoAhead();
   std::string TakeBytes() { return std::move(bytes_); }
 
  private:
-  // Called once the head is in: how long a body the head announces, when the server should wait for it.
-  static std::optional<size_t> AwaitedBody(std::string_view head, size_t mostBodyBytes);
+  struct Announced {
+    std::optional<size_t> body;  // Empty when the server should not wait for it.
+    bool awaitsGoAhead = false;
+  };
+  // What the head says of the body to come.
+  static Announced Announcement(std::string_view head, size_t mostBodyBytes);
 
   Clock::time_point taken_;
   size_t mostBodyBytes_;
   std::string bytes_;
   std::optional<size_t> headBytes_;
   size_t bodyBytes_ = 0;
+  bool awaitsGoAhead_ = false;
   Clock::time_point headArrived_{};
 };
 

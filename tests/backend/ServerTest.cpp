@@ -308,6 +308,18 @@ TEST_F(GameServer, TakesASlowButSteadyBodyAndCutsOffACrawl) {
   EXPECT_EQ(Ask("data/getUserData", ann)["data"]["bulk"].get<std::string>().size(), 12'000);
 }
 
+TEST_F(GameServer, TellsAClientThatAsksFirstToSendItsBody) {
+  using namespace std::chrono_literals;
+  const std::string body = R"({"device_id": "phone", "auth_id": ""})";
+  LoopbackSocket client;
+  ASSERT_TRUE(client.Connect(server->port()));
+  client.Send(
+      fmt::format("POST /Wrenfield/login HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n", body.size()));
+  EXPECT_THAT(client.Receive(2s), StartsWith("HTTP/1.1 100 Continue\r\n\r\n"));
+  client.Send(body);
+  EXPECT_THAT(client.Answer(), HasSubstr("HTTP/1.1 200 OK"));
+}
+
 TEST_F(GameServer, StopsAtOnceWhateverIsOpen) {
   using namespace std::chrono_literals;
   std::vector<std::unique_ptr<LoopbackSocket>> open;

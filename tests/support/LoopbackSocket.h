@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -60,6 +61,15 @@ class LoopbackSocket {
     std::string answer;
     for (char c = 0; recv(socket_, &c, 1, 0) == 1;) answer += c;
     return answer;
+  }
+
+  // What comes within that time, as far as one read takes it.
+  std::string Receive(std::chrono::milliseconds patience) const {
+    pollfd waiting{.fd = socket_, .events = POLLIN};
+    char said[4096];
+    const ssize_t received =
+        poll(&waiting, 1, static_cast<int>(patience.count())) > 0 ? recv(socket_, said, sizeof said, 0) : 0;
+    return {said, static_cast<size_t>(std::max<ssize_t>(received, 0))};
   }
 
   // Whether the other side has hung up by now.
