@@ -34,6 +34,7 @@ size_t IncomingRequest::Wanted() const {
 void IncomingRequest::Take(std::string_view bytes, Clock::time_point now) {
   const size_t searchFrom = bytes_.size() < kHeadEnd.size() ? 0 : bytes_.size() - kHeadEnd.size() + 1;
   bytes_ += bytes;
+  lastArrived_ = now;
   if (headBytes_) return;
   const size_t end = bytes_.find(kHeadEnd, searchFrom);
   if (end == std::string::npos) return;
@@ -41,7 +42,6 @@ void IncomingRequest::Take(std::string_view bytes, Clock::time_point now) {
   const Announced announced = Announcement(std::string_view(bytes_).substr(0, *headBytes_), mostBodyBytes_);
   bodyBytes_ = announced.body.value_or(0);
   awaitsGoAhead_ = announced.awaitsGoAhead && announced.body && bytes_.size() == *headBytes_;
-  bytes_.reserve(*headBytes_ + bodyBytes_);
   headArrived_ = now;
 }
 
@@ -56,7 +56,8 @@ IncomingRequest::State IncomingRequest::At(Clock::time_point now) const {
   const size_t received = bytes_.size() - *headBytes_;
   if (received >= bodyBytes_) return State::Whole;
   const auto earned = std::chrono::milliseconds(received * 1000 / kLeastBodyBytesPerSecond);
-  return now >= headArrived_ + kBodyGrace + earned ? State::TooSlow : State::Arriving;
+  const bool late = now >= headArrived_ + kBodyGrace + earned || now >= lastArrived_ + kBodyGrace;
+  return late ? State::TooSlow : State::Arriving;
 }
 
 // Only a plain body of a declared length within the limit is waited for: the server refuses every other kind unread.

@@ -9,8 +9,9 @@
 namespace backend {
 
 // One request as it comes in on a connection, before anybody answers it. Its head has a size limit and a deadline
-// from the moment the connection was taken; its body must keep up a least rate after a short grace, so that a slow
-// but steady link gets its request through and a crawl is cut off.
+// from the moment the connection was taken. Its body has a short grace and more time for each piece that has come, so
+// that a slow but steady link gets its request through and a crawl is cut off; and it may not pause for longer than
+// the grace, so that a body sent all but its last byte holds nothing for long.
 class IncomingRequest {
  public:
   using Clock = std::chrono::steady_clock;
@@ -54,6 +55,7 @@ class IncomingRequest {
   size_t bodyBytes_ = 0;
   bool awaitsGoAhead_ = false;
   Clock::time_point headArrived_{};
+  Clock::time_point lastArrived_{};
 };
 
 }  // namespace backend

@@ -59,6 +59,12 @@ TEST(IncomingRequest, GivesTheHeadAFixedTimeAndTheBodyMoreForWhatHasCome) {
   EXPECT_EQ(body.Wanted(), 500);
   body.Take(std::string(500, 'x'), headCame + 6s);
   EXPECT_EQ(body.At(headCame + 1h), State::Whole);
+
+  // Time earned for what has come does not cover a pause.
+  IncomingRequest stalled(kTaken, kMostBody);
+  stalled.Take("POST / HTTP/1.1\r\nContent-Length: 1000\r\n\r\n" + std::string(999, 'x'), headCame);
+  EXPECT_EQ(stalled.At(headCame + IncomingRequest::kBodyGrace - 1ms), State::Arriving);
+  EXPECT_EQ(stalled.At(headCame + IncomingRequest::kBodyGrace), State::TooSlow);
 }
 
 }  // namespace
