@@ -201,6 +201,7 @@ void Gate::Take(int socket, const Address& address, Clock::time_point now) {
   if (!ReadFrom(socket, arriving, now)) return;
   epoll_event event{.events = EPOLLIN, .data = {.fd = socket}};
   epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &event);
+  arriving.watched = true;
   arriving_.emplace(socket, std::move(arriving));
 }
 
@@ -219,7 +220,7 @@ bool Gate::ReadFrom(int socket, Arriving& arriving, Clock::time_point now) {
     if (request.AwaitsGoAhead()) send(socket, kGoAhead.data(), kGoAhead.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
   }
   switch (request.At(now)) {
-    case IncomingRequest::State::Whole: HandOver(socket, request.TakeBytes(), arriving.address); return false;
+    case IncomingRequest::State::Whole: HandOver(socket, arriving); return false;
     case IncomingRequest::State::HeadTooLarge: Refuse(socket, "431 Request Header Fields Too Large"); break;
     case IncomingRequest::State::TooSlow:
       if (request.Begun()) Refuse(socket, "408 Request Timeout");
@@ -245,9 +246,9 @@ void Gate::CutOffLate(Clock::time_point now) {
   }
 }
 
-void Gate::HandOver(int socket, std::string request, const Address& address) {
-  epoll_ctl(epoll_, EPOLL_CTL_DEL, socket, nullptr);
-  workers_.enqueue([this, socket, request = std::move(request), address] {
+void Gate::HandOver(int socket, Arriving& arriving) {
+  if (arriving.watched) epoll_ctl(epoll_, EPOLL_CTL_DEL, socket, nullptr);
+  workers_.enqueue([this, socket, request = arriving.request.TakeBytes(), address = arriving.address] {
     RequestStream stream(socket, request, kWriteTimeout, stopped_);
     answer_(stream);
     shutdown(socket, SHUT_RDWR);

@@ -43,6 +43,7 @@ class Gate {
   struct Arriving {
     IncomingRequest request;
     Address address;
+    bool watched = false;  // Whether the gate waits for it to be readable.
   };
 
   void Run();
@@ -54,7 +55,7 @@ class Gate {
   // Reads what has come and hands the request on once it is whole. False once the connection is dealt with.
   bool ReadFrom(int socket, Arriving& arriving, Clock::time_point now);
   void CutOffLate(Clock::time_point now);
-  void HandOver(int socket, std::string request, const Address& address);
+  void HandOver(int socket, Arriving& arriving);
   // Closes a connection and lets its address have another.
   void Close(int socket, const Address& address);
 
