@@ -5,12 +5,11 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace backend {
 namespace {
-
-using std::chrono::milliseconds;
 
 void Describe(const sockaddr_storage& address, std::string& ip, int& port) {
   char text[INET6_ADDRSTRLEN] = {};
@@ -28,35 +27,33 @@ void Describe(const sockaddr_storage& address, std::string& ip, int& port) {
 
 }  // namespace
 
-RequestStream::RequestStream(socket_t socket, Clock::duration allowance, milliseconds writeTimeout)
-    : socket_(socket), deadline_(Clock::now() + allowance), writeTimeout_(writeTimeout) {}
+RequestStream::RequestStream(socket_t socket, std::string_view request, std::chrono::milliseconds writeTimeout,
+                             int stop)
+    : socket_(socket), request_(request), writeTimeout_(writeTimeout), stop_(stop) {}
 
-bool RequestStream::is_readable() const {
-  const auto left = std::chrono::ceil<milliseconds>(deadline_ - Clock::now());
-  return taken_ < buffered_ || Await(POLLIN, std::max(left, milliseconds(0)));
+bool RequestStream::is_writable() const {
+  std::array<pollfd, 2> waiting{
+      {{.fd = socket_, .events = POLLOUT, .revents = 0}, {.fd = stop_, .events = POLLIN, .revents = 0}}};
+  int ready = 0;
+  do {
+    ready = poll(waiting.data(), waiting.size(), static_cast<int>(writeTimeout_.count()));
+  } while (ready < 0 && errno == EINTR);
+  return ready > 0 && (waiting[0].revents & POLLOUT) != 0;
 }
 
-bool RequestStream::is_writable() const { return Await(POLLOUT, writeTimeout_); }
-
 ssize_t RequestStream::read(char* bytes, size_t size) {
-  if (taken_ == buffered_) {
-    if (!is_readable()) return -1;
-    // A body comes in large pieces, which need no copy.
-    if (size >= buffer_.size()) return recv(socket_, bytes, size, 0);
-    const ssize_t received = recv(socket_, buffer_.data(), buffer_.size(), 0);
-    if (received <= 0) return received;
-    buffered_ = static_cast<size_t>(received);
-    taken_ = 0;
-  }
-  const size_t given = std::min(size, buffered_ - taken_);
-  std::memcpy(bytes, buffer_.data() + taken_, given);
+  const size_t given = std::min(size, request_.size() - taken_);
+  std::memcpy(bytes, request_.data() + taken_, given);
   taken_ += given;
   return static_cast<ssize_t>(given);
 }
 
 ssize_t RequestStream::write(const char* bytes, size_t size) {
-  if (!is_writable()) return -1;
-  return send(socket_, bytes, size, MSG_NOSIGNAL);
+  for (;;) {
+    const ssize_t sent = send(socket_, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return sent;
+    if (!is_writable()) return -1;
+  }
 }
 
 void RequestStream::get_remote_ip_and_port(std::string& ip, int& port) const {
@@ -69,15 +66,6 @@ void RequestStream::get_local_ip_and_port(std::string& ip, int& port) const {
   sockaddr_storage address{};
   socklen_t length = sizeof address;
   if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0) Describe(address, ip, port);
-}
-
-bool RequestStream::Await(short events, milliseconds patience) const {
-  pollfd waiting{.fd = socket_, .events = events, .revents = 0};
-  int ready = 0;
-  do {
-    ready = poll(&waiting, 1, static_cast<int>(patience.count()));
-  } while (ready < 0 && errno == EINTR);
-  return ready > 0 && (waiting.revents & events) != 0;
 }
 
 }  // namespace backend

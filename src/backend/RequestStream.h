@@ -2,21 +2,20 @@
 
 #include <httplib.h>
 
-#include <array>
 #include <chrono>
+#include <string>
+#include <string_view>
 
 namespace backend {
 
-// A connection's socket as the server reads one request from it, with one deadline for the whole request: a client
-// that sends its head or its body a byte at a time is cut off when the time is up, however lively each byte. Writes
-// keep a time-out of their own.
+// A connection as the server answers the one request that has come in on it whole: reads take the request's bytes
+// and never wait, writes go to the connection. A write waits for room only until its time-out or the server's stop.
 class RequestStream final : public httplib::Stream {
  public:
-  using Clock = std::chrono::steady_clock;
+  // The stop is a file that becomes readable when the server stops.
+  RequestStream(socket_t socket, std::string_view request, std::chrono::milliseconds writeTimeout, int stop);
 
-  RequestStream(socket_t socket, Clock::duration allowance, std::chrono::milliseconds writeTimeout);
-
-  bool is_readable() const override;
+  bool is_readable() const override { return taken_ < request_.size(); }
   bool is_writable() const override;
   ssize_t read(char* bytes, size_t size) override;
   ssize_t write(const char* bytes, size_t size) override;
@@ -25,16 +24,11 @@ class RequestStream final : public httplib::Stream {
   socket_t socket() const override { return socket_; }
 
  private:
-  // Whether the socket is ready for the events before the time is up.
-  bool Await(short events, std::chrono::milliseconds patience) const;
-
   socket_t socket_;
-  Clock::time_point deadline_;
-  std::chrono::milliseconds writeTimeout_;
-  // The head is read a byte at a time, so the socket is read a block at a time.
-  std::array<char, 4096> buffer_{};
-  size_t buffered_ = 0;
+  std::string_view request_;
   size_t taken_ = 0;
+  std::chrono::milliseconds writeTimeout_;
+  int stop_;
 };
 
 }  // namespace backend

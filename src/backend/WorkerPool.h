@@ -12,9 +12,9 @@
 
 namespace backend {
 
-// The server's threads. Each connection gets one as soon as it comes in, so that clients who are slow to send hold
-// up nobody else: a few threads wait for work, more are started while all are busy, up to a limit beyond which
-// connections wait their turn, and those started beyond the few end once there is no more work for them.
+// The threads that answer requests. A few wait for work, more are started while all are busy, up to a limit beyond
+// which requests wait their turn, and those started beyond the few end once there is no more work for them. An answer
+// is quick, but one whose client reads it slowly holds its thread until its write gives up.
 class WorkerPool final : public httplib::TaskQueue {
  public:
   WorkerPool(size_t waiting, size_t most);

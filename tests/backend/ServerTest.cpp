@@ -9,6 +9,8 @@
 #include <regex>
 #include <thread>
 
+#include "backend/Gate.h"
+#include "backend/IncomingRequest.h"
 #include "backend/Operator.h"
 #include "data/SmallSpec.h"
 #include "data/spec/SpecCheck.h"
@@ -223,6 +225,119 @@ TEST_F(GameServer, CutsOffRequestsThatTrickleInAndServesOthersMeanwhile) {
     EXPECT_TRUE(trickler->HangsUpWithin(
         std::chrono::duration_cast<std::chrono::milliseconds>(start + 6s - std::chrono::steady_clock::now())));
   }
+}
+
+TEST_F(GameServer, HoldsOnlyAFewConnectionsOfOneHostAndLetsTheSilentGo) {
+  using namespace std::chrono_literals;
+  constexpr int kSilent = 300;
+  std::vector<std::unique_ptr<LoopbackSocket>> silent;
+  for (int i = 0; i < kSilent; ++i) {
+    ASSERT_TRUE(silent.emplace_back(new LoopbackSocket)->Connect(server->port(), "127.0.0.2"));
+  }
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_EQ(LogIn("phone")["http"], 200);
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
+  // The sign-in came after them all, so each has been taken or turned away by now.
+  EXPECT_EQ(std::ranges::count_if(silent, [](const auto& socket) { return !socket->HangsUpWithin(1ms); }),
+            Gate::kMostConnectionsPerAddress);
+  for (const auto& socket : silent) EXPECT_TRUE(socket->HangsUpWithin(IncomingRequest::kHeadAllowance + 1s));
+}
+
+TEST_F(GameServer, CutsOffEndlessHeads) {
+  using namespace std::chrono_literals;
+  const std::string start = "POST /Wrenfield/login HTTP/1.1\r\n";
+  const std::string line = "X-Padding: " + std::string(100, 'x') + "\r\n";
+  std::string tooLong = start;
+  while (tooLong.size() <= IncomingRequest::kMostHeadBytes) tooLong += line;
+  LoopbackSocket once;
+  ASSERT_TRUE(once.Connect(server->port()));
+  once.Send(tooLong);
+  EXPECT_THAT(once.Answer(), StartsWith("HTTP/1.1 431"));
+
+  // These send head lines as fast as the server takes them, so there is always more to read.
+  std::atomic<int> cutOff = 0;
+  {
+    std::vector<std::jthread> pumps;
+    for (const char* host : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
+      pumps.emplace_back([&, host] {
+        LoopbackSocket pump;
+        if (!pump.Connect(server->port(), host) || !pump.Send(start)) return;
+        for (const auto end = std::chrono::steady_clock::now() + 4s; std::chrono::steady_clock::now() < end;) {
+          if (!pump.Send(line)) return ++cutOff, void();
+        }
+      });
+    }
+  }
+  EXPECT_EQ(cutOff, 3);
+  EXPECT_EQ(LogIn("phone")["http"], 200);
+}
+
+TEST_F(GameServer, TakesASlowButSteadyBodyAndCutsOffACrawl) {
+  using namespace std::chrono_literals;
+  const Json ann = LogIn("phone");
+  const std::string body = Body(ann, {{"data", {{"bulk", std::string(12'000, 'x')}}}});
+  const std::string head = fmt::format(
+      "POST /Wrenfield/data/setUserData HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n",
+      body.size());
+  struct Client {
+    const char* host;
+    size_t bytesPerSecond;
+    bool answered;
+    bool cutOff = false;
+    std::string answer;
+  };
+  std::array clients = {Client{"127.0.0.2", 2'000, true}, Client{"127.0.0.3", 50, false}};
+  {
+    std::vector<std::jthread> sending;
+    for (Client& client : clients) {
+      sending.emplace_back([&] {
+        LoopbackSocket socket;
+        if (!socket.Connect(server->port(), client.host) || !socket.Send(head)) return;
+        const size_t piece = client.bytesPerSecond / 10;
+        const auto end = std::chrono::steady_clock::now() + 15s;
+        for (size_t sent = 0; sent < body.size() && !client.cutOff; sent += piece) {
+          if (std::chrono::steady_clock::now() > end) return;
+          client.cutOff = !socket.Send(std::string_view(body).substr(sent, piece));
+          std::this_thread::sleep_for(100ms);
+        }
+        if (!client.cutOff) client.answer = socket.Answer();
+      });
+    }
+  }
+  for (const Client& client : clients) {
+    EXPECT_EQ(client.answer.starts_with("HTTP/1.1 200"), client.answered) << client.bytesPerSecond;
+    EXPECT_EQ(client.cutOff, !client.answered) << client.bytesPerSecond;
+  }
+  EXPECT_EQ(Ask("data/getUserData", ann)["data"]["bulk"].get<std::string>().size(), 12'000);
+}
+
+TEST_F(GameServer, TellsAClientThatAsksFirstToSendItsBody) {
+  using namespace std::chrono_literals;
+  const std::string body = R"({"device_id": "phone", "auth_id": ""})";
+  LoopbackSocket client;
+  ASSERT_TRUE(client.Connect(server->port()));
+  client.Send(
+      fmt::format("POST /Wrenfield/login HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n", body.size()));
+  EXPECT_THAT(client.Receive(2s), StartsWith("HTTP/1.1 100 Continue\r\n\r\n"));
+  client.Send(body);
+  EXPECT_THAT(client.Answer(), HasSubstr("HTTP/1.1 200 OK"));
+}
+
+TEST_F(GameServer, StopsAtOnceWhateverIsOpen) {
+  using namespace std::chrono_literals;
+  std::vector<std::unique_ptr<LoopbackSocket>> open;
+  for (const char* host : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
+    for (int i = 0; i < Gate::kMostConnectionsPerAddress; ++i) {
+      ASSERT_TRUE(open.emplace_back(new LoopbackSocket)->Connect(server->port(), host));
+      // Half of them are in the middle of a request.
+      if (i % 2 == 1) open.back()->Send("POST /Wrenfield/login HTTP/1.1\r\nContent-Length: 100\r\n\r\n{");
+    }
+  }
+  EXPECT_EQ(LogIn("phone")["http"], 200);
+  const auto stopping = std::chrono::steady_clock::now();
+  server.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - stopping, 1s);
+  for (const auto& socket : open) EXPECT_TRUE(socket->HangsUpWithin(100ms));
 }
 
 TEST_F(GameServer, SaysWhenItsPortOrDatabaseCannotBeHad) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/IncomingRequest.h"
 #include "backend/Operator.h"
 #include "backend/Protocol.h"
 #include "break/Monkey.h"
@@ -195,12 +196,44 @@ void FeedRequests(std::string_view input) {
   }
 }
 
+// ---- A request as it comes in on a connection, in pieces of the size that the input's first byte gives.
+
+using backend::IncomingRequest;
+
+IncomingRequest::State Arrive(std::string_view input, size_t piece) {
+  constexpr size_t kMostBody = 100;
+  const IncomingRequest::Clock::time_point now{};
+  IncomingRequest request(now, kMostBody);
+  size_t taken = 0;
+  while (taken < input.size() && request.At(now) == IncomingRequest::State::Arriving) {
+    Require(request.Wanted() > 0, "a request that is arriving wants nothing");
+    const size_t size = std::min({piece, request.Wanted(), input.size() - taken});
+    request.Take(input.substr(taken, size), now);
+    taken += size;
+  }
+  Require(taken <= IncomingRequest::kMostHeadBytes + 1 + kMostBody, "a request took more than its limits");
+  return request.At(now);
+}
+
+Seeds PrepareArrivals() {
+  return {"\x06POST /Wrenfield/login HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}",
+          "\x00POST / HTTP/1.1\r\ntransfer-encoding: chunked\r\nExpect: 100-continue\r\nContent-Length: 9\r\n\r\n"};
+}
+
+void FeedArrivals(std::string_view input) {
+  if (input.empty()) return;
+  const size_t piece = static_cast<unsigned char>(input[0]) + size_t{1};
+  input.remove_prefix(1);
+  Require(Arrive(input, piece) == Arrive(input, input.size()), "the pieces change what came");
+}
+
 constexpr FuzzTarget kTargets[] = {
     {"save", PrepareSave, FeedSave},
     {"balance", PrepareBalance, FeedBalance},
     {"replies", PrepareReplies, FeedReplies},
     {"text", PrepareText, FeedText},
     {"requests", PrepareRequests, FeedRequests},
+    {"arrivals", PrepareArrivals, FeedArrivals},
 };
 
 }  // namespace
