@@ -55,6 +55,16 @@ View Flakes(const Look& look) {
   return View().CenteredAt(anchor::kCenter, {0, 36}).Add<ParticleSystem>(settings);
 }
 
+// A decoration may have a name of its own at each place; otherwise the place's number follows its name.
+void NameByPlace(LineItem& row, const DecorationSpecData& spec, int place) {
+  std::string key = fmt::format("deco_name_{}_{}_{}", spec.type, spec.id, place);
+  if (ToLocalizedString(key) != key) {
+    row.nameKey = std::move(key);
+  } else {
+    row.suffix = fmt::format(" {}", place);
+  }
+}
+
 View Chip(const Views& children) {
   return kit::Row(children).Background("ui_pill_outlined").Height(48).Spacing(8).Padding({12, 0, 18, 0});
 }
@@ -146,7 +156,7 @@ void SeasonalEventPopup::AddDecorationRows(Node& grid) {
     for (int place = 1; place <= (numbered ? kPlacesOfEach : 1) && lineItems.size() < kDecorationRows; ++place) {
       LineItem& row = grid.AddChild<LineItem>("");
       row.skipDicEnroll = true;
-      if (numbered) row.suffix = fmt::format(" {}", place);
+      if (numbered) NameByPlace(row, spec, place);
       row.InitItem(spec, numbered ? fmt::format("{}_{}", spec.type, place) : std::to_string(spec.type));
       lineItems.push_back(&row);
     }
