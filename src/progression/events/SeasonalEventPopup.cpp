@@ -112,8 +112,12 @@ void SeasonalEventPopup::Build() {
   AddPage(QuestList());
   Reset();
 
-  GameEventManager::Listen(WorldEvent::UPDATE_PROPS, this, [this] { UpdateView(); });
-  GameEventManager::Listen(WorldEvent::UPDATE_POPUP_LINE_ITMES, this, &SeasonalEventPopup::UpdateView);
+  // It is built before it is first opened, and opening it refreshes it.
+  const auto refreshShown = [this] {
+    if (IsOpen()) UpdateView();
+  };
+  GameEventManager::Listen(WorldEvent::UPDATE_PROPS, this, refreshShown);
+  GameEventManager::Listen(WorldEvent::UPDATE_POPUP_LINE_ITMES, this, refreshShown);
   PlayerDataManager::OnUpdateCurrency.Connect(this, &SeasonalEventPopup::UpdateCurrencyUIText);
   QuestController::OnSeasonalQuestsReset.Connect(this, &SeasonalEventPopup::Reset);
 }
