@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/CachedBitmap.h"
 #include "engine/render/Gpu.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Stage.h"
 #include "support/TemporaryFolder.h"
 
@@ -155,6 +156,30 @@ TEST_F(Drawing, AFullSheetPushesOutWhatWasDrawnLongestAgo) {
   const auto firstKept = std::ranges::find_if(others, [](const auto& other) { return other->Loaded(); });
   EXPECT_GT(firstKept - others.begin(), 10);
   EXPECT_TRUE(std::all_of(firstKept, others.end(), [](const auto& other) { return other->Loaded(); }));
+}
+
+TEST_F(Drawing, NewInterfacePicturesTakeTurnsOverFramesButAPictureOfTheScreenShowsThemAll) {
+  const auto show = [&](std::string_view prefix) {
+    std::vector<Sprite> pictures = Sprite::AllWithPrefix(prefix);
+    for (const Sprite picture : pictures) View().Size(100, 100).Into(canvas).node().Add<Image>(picture);
+    return pictures;
+  };
+  const auto loaded = [](const std::vector<Sprite>& pictures) {
+    return static_cast<size_t>(std::ranges::count_if(pictures, [](Sprite picture) { return picture.Loaded(); }));
+  };
+  Sprite::ShareLoadingOverFrames(true);
+  // Each is larger than a frame's share.
+  const std::vector<Sprite> backdrops = show("title_bg_");
+  ASSERT_GT(backdrops.size(), 2u);
+  for (size_t frame = 1; frame <= backdrops.size(); ++frame) {
+    Stage::Draw();
+    EXPECT_EQ(loaded(backdrops), frame);
+  }
+
+  const std::vector<Sprite> banners = show("event_banner_");
+  const TemporaryFolder folder;
+  Screen::Capture(folder.path() / "photo.png");
+  EXPECT_EQ(loaded(banners), banners.size());
 }
 
 TEST_F(Drawing, WhatIsFetchedAheadMayBeEmptyHiddenUnloadedOrGone) {

@@ -1,5 +1,6 @@
 #include "support/Scenario.h"
 #include "ui/popup/PopupManager.h"
+#include "ui/popup/PopupPreparer.h"
 
 namespace {
 
@@ -104,6 +105,20 @@ TEST_F(PopupStackScenario, TheBackKeyClosesOneWindowAtATimeAndThenAsksToLeave) {
   EXPECT_TRUE(StackIs({}));
   Back();
   EXPECT_TRUE(StackIs({ExitGame}));
+}
+
+TEST_F(PopupStackScenario, TheSlowestWindowsAreBuiltAheadOnlyWhileNoWindowIsOpen) {
+  const auto built = [] { return std::ranges::count_if(PopupPreparer::kWindows, PopupManager::FindCreated); };
+  Open(Common);
+  Wait(10);
+  EXPECT_EQ(built(), 0);
+  PopupManager::ClosePopup(Common);
+  Wait(1);
+  EXPECT_EQ(built(), std::ssize(PopupPreparer::kWindows));
+  EXPECT_TRUE(StackIs({}));
+  // Built is not opened: the Shop still swaps the counters when it opens.
+  Open(Shop);
+  EXPECT_TRUE(Shown("jewelUIRoot"));
 }
 
 }  // namespace

@@ -108,6 +108,24 @@ INSTANTIATE_TEST_SUITE_P(
         Season{5, kSummer, Popup::Type::SummerEvent, "icon_summer", "40d 11h 59m", "50 watermelon"}),
     [](const auto& info) { return std::string(Popup::NameOf(info.param.window)); });
 
+TEST_F(EventScenario, TheSeatsOfAStallAreToldApartByTheirNames) {
+  StartPlaying(SavedGame::Rich, kNoEvent);
+  const auto seats = [](Popup::Type window) {
+    std::vector<std::string> names;
+    for (const LineItem* row : PopupManager::GetPopup(window)->node().GetAll<LineItem>()) {
+      if (row->DecoSpec().type == 8) names.push_back(row->Name());
+    }
+    return names;
+  };
+  EXPECT_EQ(seats(Popup::Type::Christmas),
+            (std::vector<std::string>{"Dasher's sleigh", "Dancer's sleigh", "Prancer's sleigh", "Vixen's sleigh",
+                                      "Comet's sleigh", "Cupid's sleigh"}));
+  // A seat without names of its own takes the number of its place.
+  EXPECT_EQ(seats(Popup::Type::Halloween),
+            (std::vector<std::string>{"Pumpkin perch 1", "Pumpkin perch 2", "Pumpkin perch 3", "Pumpkin perch 4",
+                                      "Pumpkin perch 5", "Pumpkin perch 6"}));
+}
+
 TEST_F(EventScenario, WithoutAnEventThereIsNoButtonAndNoCountdown) {
   StartPlaying(SavedGame::Rich, kNoEvent);
   EXPECT_FALSE(Shown("buttonSeasonalEvent"));

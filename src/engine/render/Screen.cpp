@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/render/Gpu.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Stage.h"
 
 namespace engine::Screen {
@@ -45,7 +46,11 @@ Rect SafeRect() { return unsafe.Shrink({{}, Size()}); }
 void SetUnsafeInsets(Insets insets) { unsafe = insets; }
 
 void Capture(const std::filesystem::path& file) {
+  // A picture of the screen shows all of it.
+  const bool shared = Sprite::SharingLoadingOverFrames();
+  Sprite::ShareLoadingOverFrames(false);
   Stage::Draw();
+  Sprite::ShareLoadingOverFrames(shared);
   Bitmap picture = Gpu::ReadPixels();
   cairo_surface_t* surface =
       cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(picture.pixels.data()), CAIRO_FORMAT_RGB24,

@@ -62,6 +62,16 @@ struct Index {
   }
 };
 
+// About a millisecond's reading and copying.
+constexpr int kPixelsPerFrame = 500'000;
+
+struct Turns {
+  bool shared = false;
+  int pixelsThisFrame = 0;
+};
+
+Turns turns;
+
 Index& TheIndex() {
   // Never destroyed: its textures must not be freed after the graphics driver has gone.
   static Index& index = *new Index;
@@ -98,6 +108,20 @@ TextureRegion Sprite::Load(bool grayScale) const {
   CachedBitmap& cached = grayScale ? data_->gray : data_->colored;
   if (!cached.Loaded()) cached.Load(grayScale ? Grayed(data_->Read()) : data_->Read());
   return cached.Use();
+}
+
+void Sprite::ShareLoadingOverFrames(bool on) { turns.shared = on; }
+bool Sprite::SharingLoadingOverFrames() { return turns.shared; }
+void Sprite::StartFrame() { turns.pixelsThisFrame = 0; }
+
+bool Sprite::Loaded(bool grayScale) const { return data_ && (grayScale ? data_->gray : data_->colored).Loaded(); }
+
+bool Sprite::HasItsTurn(bool grayScale) const {
+  if (!data_ || !turns.shared || Loaded(grayScale)) return true;
+  const int pixels = data_->width * data_->height;
+  if (turns.pixelsThisFrame > 0 && turns.pixelsThisFrame + pixels > kPixelsPerFrame) return false;
+  turns.pixelsThisFrame += pixels;
+  return true;
 }
 
 }  // namespace engine

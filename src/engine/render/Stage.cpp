@@ -9,6 +9,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -136,6 +137,7 @@ void Stage::Draw() {
   static Trace trace;
   items.clear();
   trace.Restart();
+  Sprite::StartFrame();
   Walk walk{items, true, &trace};
   Gather(walk);
 

@@ -284,8 +284,6 @@ Bitmap PrintAnew(const Paragraph& paragraph, const Ink& ink) {
 
 }  // namespace
 
-Metrics Measure(const Paragraph& paragraph) { return Lines::Of(paragraph).Measure(); }
-
 std::string LanguageOf(const Paragraph& paragraph) {
   return paragraph.languageTag.empty() ? std::string(Device::LanguageTag()) : paragraph.languageTag;
 }
@@ -361,7 +359,28 @@ class Prints {
   size_t bytes_ = 0;
 };
 
+// Layout asks for the size of a label again at each width it tries, and windows share many labels.
+constexpr size_t kRememberedSizes = 2048;
+
+struct Measured {
+  Paragraph paragraph;
+  Metrics metrics;
+};
+
 }  // namespace
+
+Metrics Measure(const Paragraph& paragraph) {
+  static std::unordered_map<size_t, Measured> sizes;
+  const Paragraph tagged = Tagged(paragraph);
+  const size_t hash = HashOf(tagged, {});
+  if (const auto found = sizes.find(hash); found != sizes.end() && found->second.paragraph == tagged) {
+    return found->second.metrics;
+  }
+  const Metrics metrics = Lines::Of(tagged).Measure();
+  if (sizes.size() >= kRememberedSizes) sizes.clear();
+  sizes.insert_or_assign(hash, Measured{tagged, metrics});
+  return metrics;
+}
 
 Bitmap Print(const Paragraph& paragraph, const Ink& ink) {
   static Prints prints;

@@ -55,6 +55,16 @@ View Flakes(const Look& look) {
   return View().CenteredAt(anchor::kCenter, {0, 36}).Add<ParticleSystem>(settings);
 }
 
+// A decoration may have a name of its own at each place; otherwise the place's number follows its name.
+void NameByPlace(LineItem& row, const DecorationSpecData& spec, int place) {
+  std::string key = fmt::format("deco_name_{}_{}_{}", spec.type, spec.id, place);
+  if (ToLocalizedString(key) != key) {
+    row.nameKey = std::move(key);
+  } else {
+    row.suffix = fmt::format(" {}", place);
+  }
+}
+
 View Chip(const Views& children) {
   return kit::Row(children).Background("ui_pill_outlined").Height(48).Spacing(8).Padding({12, 0, 18, 0});
 }
@@ -102,8 +112,12 @@ void SeasonalEventPopup::Build() {
   AddPage(QuestList());
   Reset();
 
-  GameEventManager::Listen(WorldEvent::UPDATE_PROPS, this, [this] { UpdateView(); });
-  GameEventManager::Listen(WorldEvent::UPDATE_POPUP_LINE_ITMES, this, &SeasonalEventPopup::UpdateView);
+  // It is built before it is first opened, and opening it refreshes it.
+  const auto refreshShown = [this] {
+    if (IsOpen()) UpdateView();
+  };
+  GameEventManager::Listen(WorldEvent::UPDATE_PROPS, this, refreshShown);
+  GameEventManager::Listen(WorldEvent::UPDATE_POPUP_LINE_ITMES, this, refreshShown);
   PlayerDataManager::OnUpdateCurrency.Connect(this, &SeasonalEventPopup::UpdateCurrencyUIText);
   QuestController::OnSeasonalQuestsReset.Connect(this, &SeasonalEventPopup::Reset);
 }
@@ -146,7 +160,7 @@ void SeasonalEventPopup::AddDecorationRows(Node& grid) {
     for (int place = 1; place <= (numbered ? kPlacesOfEach : 1) && lineItems.size() < kDecorationRows; ++place) {
       LineItem& row = grid.AddChild<LineItem>("");
       row.skipDicEnroll = true;
-      if (numbered) row.suffix = fmt::format(" {}", place);
+      if (numbered) NameByPlace(row, spec, place);
       row.InitItem(spec, numbered ? fmt::format("{}_{}", spec.type, place) : std::to_string(spec.type));
       lineItems.push_back(&row);
     }

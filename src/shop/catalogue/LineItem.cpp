@@ -119,6 +119,7 @@ void LineItem::Bind(eItemType type, std::string rowKey, std::string ownId, Sprit
 bool LineItem::IsAdItem() const { return std::ranges::count(kAdvertKeys, key) > 0; }
 
 std::string LineItem::Name() const {
+  if (!nameKey.empty()) return ToLocalizedString(nameKey);
   return VisitSpec([](const auto& spec) { return spec.name(); }) + suffix;
 }
 

@@ -65,9 +65,11 @@ class LineItem final : public Component {
   const DecorationSpecData& DecoSpec() const { return *decorationSpecData; }
   const CustomerSpecData& CustomerSpec() const { return *customerSpecData; }
 
-  // To be set before binding: a second card of a decoration stays out of the table, and may add to its name.
+  // To be set before binding: a second card of a decoration stays out of the table, and may add to its name or have a
+  // name of its own, the text of that key.
   bool skipDicEnroll = false;
   std::string suffix;
+  std::string nameKey;
   // A badge that a tap clears.
   NotificationView* notification = nullptr;
 

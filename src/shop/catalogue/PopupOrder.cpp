@@ -158,7 +158,11 @@ void PopupOrder::UpdateTabs() {
 
 void PopupOrder::UpdateView() {
   if (tabIndex == kDecorations) {
-    for (LineGroup* group : decorationLineGroups) group->UpdateView();
+    // Only the place in view: showing another one refreshes it.
+    const Node& page = decorationPages[decorationTabIndex]->node();
+    for (LineGroup* group : decorationLineGroups) {
+      if (group->node().IsUnder(page)) group->UpdateView();
+    }
   } else {
     for (LineItem* item : tabIndex == kToys ? recipeLineItems : staffLineItems) item->UpdateItem();
   }

@@ -41,7 +41,10 @@ void PopupShop::Build() {
   shopItems = node().GetAll<ShopItem>();
   tabs->onTap.Connect(this, &PopupShop::OnClickTab);
   PlayerDataManager::OnAddSkin.Connect(this, &PopupShop::UpdateView);
-  PlayerDataManager::OnUpdateCurrency.Connect(this, &PopupShop::UpdateTabs);
+  // It is built before it is first opened, and opening it refreshes it.
+  PlayerDataManager::OnUpdateCurrency.Connect(this, [this] {
+    if (IsOpen()) UpdateTabs();
+  });
 }
 
 View PopupShop::BuildPacks() {

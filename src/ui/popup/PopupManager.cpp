@@ -1,5 +1,7 @@
 #include "ui/popup/PopupManager.h"
 
+#include "ui/popup/PopupPreparer.h"
+
 namespace {
 
 // Waits for a frame before it takes taps, so that the tap that opened a window cannot close it again.
@@ -18,6 +20,7 @@ class BackBlocking final : public PointerTarget {
 void PopupManager::Awake() {
   node().Add<Canvas>(theme::order::kPopups);
   kit::Dim().Add<BackBlocking>().As(FIELD(backBlocking)).Hidden().Into(node());
+  node().Add<PopupPreparer>();
 }
 
 void PopupManager::Initialize() { backBlocking->SetActive(false); }

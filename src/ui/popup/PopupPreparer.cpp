@@ -1,0 +1,22 @@
+#include "ui/popup/PopupPreparer.h"
+
+#include "core/GameMain.h"
+#include "ui/popup/PopupManager.h"
+
+namespace {
+
+// The first moments of play load the house itself.
+constexpr double kSettlingSeconds = 2;
+
+}  // namespace
+
+Routine PopupPreparer::Prepare() {
+  co_await WaitUntil([] { return GameMain::initialized; });
+  co_await WaitSeconds(kSettlingSeconds);
+  Sprite::ShareLoadingOverFrames(true);
+  for (const Popup::Type type : kWindows) {
+    co_await WaitUntil([] { return !PopupManager::IsAnyOpened(); });
+    PopupManager::GetPopup(type);
+    co_await NextFrame();
+  }
+}
