@@ -1,8 +1,10 @@
 #include "data/PlayerDataManager.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <future>
+#include <sstream>
 
 #include "core/GameMain.h"
 #include "core/Prelude.h"
@@ -23,6 +25,9 @@ constexpr std::string_view kSaveKey = "playerdata";
 constexpr std::string_view kServerStampKey = "playerdata_server";
 // And of the last that it sent there, whose reply may never have come.
 constexpr std::string_view kSentStampKey = "playerdata_server_sent";
+// The moments at which the runs whose saves it sent there began, the latest last.
+constexpr std::string_view kSentLoginsKey = "playerdata_server_logins";
+constexpr size_t kMostSentLogins = 16;
 constexpr int kFirstTool = 1;
 constexpr int kFirstDog = 1;
 // Each request puts the write off by a step, and sweeping up a full floor makes hundreds.
@@ -49,12 +54,52 @@ std::string StampOf(const PlayerData& copy) {
   return fmt::format("{} {}", copy.lastLogin, copy.gamePlayData.playTime);
 }
 
+// How far the server's clock may run ahead of the time this device was last told.
+constexpr double kClockLeewayMs = 5 * 60 * 1000;
+
+struct Stamp {
+  double lastLogin = 0;
+  double playTime = 0;
+};
+
+std::optional<Stamp> ParseStamp(const std::string& text) {
+  Stamp stamp;
+  std::istringstream in(text);
+  if (!(in >> stamp.lastLogin >> stamp.playTime)) return std::nullopt;
+  return stamp;
+}
+
+std::vector<double> SentLogins() {
+  std::vector<double> logins;
+  std::istringstream in(Preferences::GetString(kSentLoginsKey));
+  for (double login = 0; in >> login;) logins.push_back(login);
+  return logins;
+}
+
+void RememberSentLogin(double login) {
+  std::vector<double> logins = SentLogins();
+  if (!logins.empty() && logins.back() == login) return;
+  logins.push_back(login);
+  if (logins.size() > kMostSentLogins) logins.erase(logins.begin());
+  Preferences::SetString(kSentLoginsKey, fmt::format("{}", fmt::join(logins, " ")));
+}
+
 // Another device has saved there since this one last knew it. An earlier version kept no stamp, and can't tell.
-bool HasMovedOn(const PlayerData& server) {
+// Another device's copy is stamped by a load of its own, at a moment that has passed, and counts on from what the
+// server held then; a copy of this device's own run, one that went back in time, or one from the future has been
+// replayed or damaged on its way, and what this device played is not given up for it.
+bool HasMovedOn(const PlayerData& server, std::optional<double> ownLastLogin) {
   const std::string known = Preferences::GetString(kServerStampKey);
   if (!server.isValid || known.empty()) return false;
   const std::string stamp = StampOf(server);
-  return stamp != known && stamp != Preferences::GetString(kSentStampKey);
+  if (stamp == known || stamp == Preferences::GetString(kSentStampKey)) return false;
+  const std::optional<Stamp> last = ParseStamp(known);
+  const double login = server.lastLogin;
+  const auto playTime = static_cast<double>(server.gamePlayData.playTime);
+  if (!last || server.gamePlayData.playTime < 0 || login == ownLastLogin) return false;
+  if (const std::vector<double> sent = SentLogins(); std::ranges::find(sent, login) != sent.end()) return false;
+  if (login > GameMain::ServerTime() + kClockLeewayMs) return false;
+  return login > last->lastLogin || (login == last->lastLogin && playTime > last->playTime);
 }
 
 }  // namespace
@@ -71,7 +116,8 @@ void PlayerDataManager::OnResponseGetUser(const ResPacketGetUser& reply) {
   auto device = ReadDeviceCopy(deviceCopyUnreadable);
   const bool longerOnServer = !device || device->gamePlayData.playTime < server.gamePlayData.playTime;
   // What another device saved or claimed is not written over by this one's older state, however long it has played.
-  if (server.isValid && (longerOnServer || HasMovedOn(server))) {
+  const std::optional<double> ownLastLogin = device ? std::optional(device->lastLogin) : std::nullopt;
+  if (server.isValid && (longerOnServer || HasMovedOn(server, ownLastLogin))) {
     if (!longerOnServer) OnNotice.Raise(ToLocalizedString("save_opened_elsewhere"));
     Load(server);
   } else if (device) {
@@ -131,6 +177,7 @@ void PlayerDataManager::SendToServer(bool afterCheck) {
   PlayerData saved = playerData.SavedForm();
   std::string stamp = StampOf(saved);
   Preferences::SetString(kSentStampKey, stamp);
+  RememberSentLogin(saved.lastLogin);
   NetRequestSetUser::Post(
       [stamp = std::move(stamp), sent = ++serverSaves, afterCheck](const auto& reply) {
         if (!Exists()) return;
@@ -167,7 +214,7 @@ void PlayerDataManager::OnServerCopyChecked(const std::optional<ResPacketGetUser
     return;
   }
   serverCopy = ServerCopy::Known;
-  if (HasMovedOn(reply->data)) return ContinueFrom(reply->data);
+  if (HasMovedOn(reply->data, LastLogin())) return ContinueFrom(reply->data);
   // What goes again is the player as they are now, so that a save that failed late cannot take the place of a newer
   // one that has gone meanwhile.
   SendToServer(true);

@@ -206,6 +206,37 @@ TEST_F(Save, ARefusedSaveIsSentAgainOnlyOverTheCopyThatThisDeviceLastKnew) {
   }
 }
 
+// The server's answer after a refusal may be a copy of this device's own earlier play, one replayed from before what
+// this device last knew, or a damaged one: none of them is another device that has moved on.
+TEST_F(Save, OnlyAnotherDevicesLaterCopyTakesThePlaceOfThisDevicesPlay) {
+  constexpr double kNow = 1'000'000;
+  constexpr double kKnownLogin = 500'000;
+  server.Answer("login", R"({"token":"fresh","uid":7})");
+  const auto copy = [](double lastLogin, int playTime) {
+    PlayerData data = Copy(playTime, 9);
+    data.lastLogin = lastLogin;
+    return data;
+  };
+  for (const auto& [onServer, heart] : {std::pair{copy(kNow, 550), 50},
+                                        {copy(kKnownLogin - 1, 700), 50},
+                                        {copy(kKnownLogin, 450), 50},
+                                        {copy(253402300800000, 700), 50},
+                                        {copy(kNow - 1, -1), 50},
+                                        {copy(kNow - 1, 100), 9}}) {
+    GameMain::serverTime = kNow;
+    ServerHolds(copy(kKnownLogin, 500));
+    Start();
+    GamePlay().tutorialFinished = true;
+    Player().playerData.heart = 50;
+    server.Answer("data/setUserData", "{}", 401);
+    ServerHolds(onServer);
+    GameMain::Save(true);
+    Http::WaitUntilIdle();
+    EXPECT_EQ(Player().Heart(), heart) << onServer.lastLogin << " " << onServer.gamePlayData.playTime;
+    EXPECT_EQ(SavedHearts(), heart);
+  }
+}
+
 TEST_F(Save, AtTheStartWhatAnotherDeviceSavedWinsOverLongerPlayOnThisOne) {
   ServerHolds(Copy(500, 1));
   Start();
