@@ -114,7 +114,11 @@ void Node::NotifyActivity() {
   // A copy: a hook may move nodes about.
   std::vector<Node*> children;
   for (const auto& child : children_) children.push_back(child.get());
-  for (Node* child : children) child->NotifyActivity();
+  // A child switched off itself stays off whatever its parent does, and so does all under it: a window's hidden
+  // pages and tabs are many.
+  for (Node* child : children) {
+    if (child->activeSelf_) child->NotifyActivity();
+  }
 }
 
 Affine Node::LaidOutTransform() const {
