@@ -27,20 +27,7 @@ class MishapScenario : public Scenario {
   }
 
   // Sees that the alert line says it once in the next half minute.
-  void ExpectToldOnce(std::string_view key) {
-    const std::string text = ToLocalizedString(key);
-    int times = 0;
-    bool showing = false;
-    driver().WaitFor(
-        [&] {
-          const bool now = Shown("alertText") && TextOf("alertText") == text;
-          times += now && !showing;
-          showing = now;
-          return false;
-        },
-        30);
-    EXPECT_EQ(times, 1) << text;
-  }
+  void ExpectToldOnce(std::string_view key) { EXPECT_EQ(TimesAlerted(key, 30), 1) << ToLocalizedString(key); }
 
   std::filesystem::path ServerDatabase() const { return profile() / "server.db"; }
 };

@@ -32,22 +32,6 @@ class TwoDevicesScenario : public Scenario {
     ASSERT_EQ(std::system(command.c_str()), 0) << script;
   }
 
-  // How often the alert line begins to say it while the game plays on for that long.
-  int TimesTold(std::string_view key, double seconds) {
-    const std::string text = ToLocalizedString(key);
-    int times = 0;
-    bool showing = false;
-    driver().WaitFor(
-        [&] {
-          const bool now = Shown("alertText") && TextOf("alertText") == text;
-          times += now && !showing;
-          showing = now;
-          return false;
-        },
-        seconds);
-    return times;
-  }
-
   TemporaryFolder serverFolder;
   TemporaryFolder secondFolder;
   std::optional<ServerProcess> server;
@@ -70,7 +54,7 @@ wait 2
   ASSERT_EQ(ServerCopy()->jewel, jewels + 500);
 
   // The first device's next server save is refused, since the second has signed in since.
-  EXPECT_EQ(TimesTold("save_opened_elsewhere", 130), 1);
+  EXPECT_EQ(TimesAlerted("save_opened_elsewhere", 130), 1);
   EXPECT_EQ(Player().Jewel(), jewels + 500);
   Player().AddCurrency(CurrencyType::Jewel, 1);
   Wait(1);

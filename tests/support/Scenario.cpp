@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/Localization.h"
+
 void Scenario::Start(Driver::Options launch) {
   if (driver_) throw std::logic_error("a process runs the game once: put the first run in Earlier");
   if (launch.game.profile.empty()) launch.game.profile = profile();
@@ -68,6 +70,21 @@ void Scenario::UntilGone(std::string_view name, double seconds) {
 void Scenario::TakeReward(std::string_view button) {
   Tap(button);
   AcceptReward();
+}
+
+int Scenario::TimesAlerted(std::string_view key, double seconds) {
+  const std::string text = ToLocalizedString(key);
+  int times = 0;
+  bool showing = false;
+  driver().WaitFor(
+      [&] {
+        const bool now = Shown("alertText") && TextOf("alertText") == text;
+        times += now && !showing;
+        showing = now;
+        return false;
+      },
+      seconds);
+  return times;
 }
 
 Driver& Scenario::driver() {

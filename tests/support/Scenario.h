@@ -47,6 +47,8 @@ class Scenario : public testing::Test {
   void AcceptReward() { Tap("PopupReward/buttonConfirm"); }
   // Taps a button that pays, and accepts what it has paid.
   void TakeReward(std::string_view button);
+  // How often the alert line begins to say the text of that key while the game plays on for that long.
+  int TimesAlerted(std::string_view key, double seconds);
 
   static bool Shown(std::string_view name) { return Driver::Shown(name); }
   static bool CanTap(std::string_view name) { return Driver::CanTap(name); }
