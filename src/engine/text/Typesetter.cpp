@@ -237,7 +237,8 @@ void PutBehind(Bitmap& letters, Vec2 outlineAndRim, const Ink& ink) {
   for (const uint32_t pixel : letters.pixels) shape.values.push_back(static_cast<float>(pixel >> 24) / 255);
   const Outline::Coverage outline = Outline::Grown(shape, outlineAndRim.x);
   const Outline::Coverage rim = Outline::Grown(shape, outlineAndRim.y);
-  const auto byte = [](float value) { return static_cast<uint32_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
+  // Rounded to the nearest; the values are never negative.
+  const auto byte = [](float value) { return static_cast<uint32_t>(std::min(value, 1.f) * 255 + 0.5f); };
   for (size_t i = 0; i < letters.pixels.size(); ++i) {
     const float behind = 1 - shape.values[i];
     const float pen = outline.values[i] * (1 - rim.values[i]);
