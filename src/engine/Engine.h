@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LoadingShare.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"

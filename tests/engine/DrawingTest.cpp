@@ -167,7 +167,7 @@ TEST_F(Drawing, NewInterfacePicturesTakeTurnsOverFramesButAPictureOfTheScreenSho
   const auto loaded = [](const std::vector<Sprite>& pictures) {
     return static_cast<size_t>(std::ranges::count_if(pictures, [](Sprite picture) { return picture.Loaded(); }));
   };
-  Sprite::ShareLoadingOverFrames(true);
+  LoadingShare::Share(true);
   // Each is larger than a frame's share.
   const std::vector<Sprite> backdrops = show("title_bg_");
   ASSERT_GT(backdrops.size(), 2u);
@@ -180,6 +180,50 @@ TEST_F(Drawing, NewInterfacePicturesTakeTurnsOverFramesButAPictureOfTheScreenSho
   const TemporaryFolder folder;
   Screen::Capture(folder.path() / "photo.png");
   EXPECT_EQ(loaded(banners), banners.size());
+  LoadingShare::Share(false);
+}
+
+TEST_F(Drawing, NewLabelsTakeTurnsWithPicturesAndKeepTheirOldInkUntilANewOneHasItsTurn) {
+  const auto show = [&](int count) {
+    std::vector<Text*> labels;
+    for (int i = 0; i < count; ++i) {
+      const std::string words = "A label of its own, number " + std::to_string(i);
+      labels.push_back(&View().Size(360, 40).Into(canvas).node().Add<Text>(words, Text::Style{.size = 30}));
+    }
+    return labels;
+  };
+  const auto printed = [](const std::vector<Text*>& labels) {
+    return std::ranges::count_if(labels, [](const Text* label) { return label->Printed(); });
+  };
+  LoadingShare::Share(true);
+  const std::vector<Text*> labels = show(40);
+  Stage::Draw();
+  const auto first = printed(labels);
+  EXPECT_GT(first, 0);
+  EXPECT_LT(first, 40) << "forty long labels are more than a frame's share";
+  for (int frame = 0; frame < 40 && printed(labels) < 40; ++frame) Stage::Draw();
+  EXPECT_EQ(printed(labels), 40);
+
+  // Relettered, they take their turns again; a label after them that changes colour meanwhile keeps showing.
+  Text& late = *show(1).front();
+  Stage::Draw();
+  ASSERT_TRUE(late.Printed());
+  for (Text* label : labels) label->SetText(label->text() + "!");
+  late.color = Color::Hex(0x336699);
+  size_t quads = 0;
+  Gpu::onDraw = [&](const Texture&, std::span<const Vertex>, std::span<const int> indices) {
+    quads += indices.size() / 6;
+  };
+  Stage::Draw();
+  Gpu::onDraw = {};
+  EXPECT_LT(printed(labels), 40);
+  // The floor, the labels printed, and the late one.
+  EXPECT_EQ(quads, 1 + static_cast<size_t>(printed(labels)) + 1);
+
+  const TemporaryFolder folder;
+  Screen::Capture(folder.path() / "photo.png");
+  EXPECT_EQ(printed(labels), 40);
+  LoadingShare::Share(false);
 }
 
 TEST_F(Drawing, WhatIsFetchedAheadMayBeEmptyHiddenUnloadedOrGone) {

@@ -30,4 +30,17 @@ void CounterPrinted(benchmark::State& state) {
 }
 BENCHMARK(CounterPrinted)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 
+// A sentence on one line, and in two lines of even length.
+void SentencePrinted(benchmark::State& state) {
+  Typesetter::WarmUp();
+  const Typesetter::Ink ink{.color = {1, 1, 1, 1}, .pixelsPerUnit = 0.5f};
+  int value = 0;
+  for (auto _ : state) {
+    const std::string text = "The cats love a warm seat by the window " + std::to_string(++value);
+    benchmark::DoNotOptimize(
+        Typesetter::Print({.text = text, .fontSize = 30, .wrapWidth = static_cast<float>(state.range(0))}, ink));
+  }
+}
+BENCHMARK(SentencePrinted)->Arg(0)->Arg(400)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -52,7 +52,7 @@ Rect Fit(Vec2 size, const Rect& rect) {
 
 void Painter::Picture(Sprite sprite, const Rect& rect, Color color, DrawMode mode, bool grayScale) const {
   // Asked before it is loaded, so that what lies off screen costs no memory.
-  if (!sprite || rect.Empty() || color.a <= 0 || !Shows(rect)) return;
+  if (!sprite || rect.Empty() || color.a <= 0 || !Shows(rect) || !sprite.HasItsTurn(grayScale)) return;
   const TextureRegion region = sprite.Load(grayScale);
   switch (mode) {
     case DrawMode::Simple: return Quad(region, Fit(sprite.Size(), rect), color);
@@ -97,7 +97,7 @@ void Painter::Tiles(const TextureRegion& region, Vec2 tile, const Rect& rect, Co
 }
 
 void Painter::Sector(Sprite sprite, const Rect& rect, Color color, float fraction) const {
-  if (!sprite || !Shows(rect)) return;
+  if (!sprite || !Shows(rect) || !sprite.HasItsTurn()) return;
   const auto onEdge = [](float turn) {
     const Vec2 hand = Direction(90 - 360 * turn);
     return Vec2{0.5f, 0.5f} + hand / (2 * std::max(std::abs(hand.x), std::abs(hand.y)));

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/render/Gpu.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/LoadingShare.h"
 #include "engine/render/Stage.h"
 
 namespace engine::Screen {
@@ -47,10 +47,10 @@ void SetUnsafeInsets(Insets insets) { unsafe = insets; }
 
 void Capture(const std::filesystem::path& file) {
   // A picture of the screen shows all of it.
-  const bool shared = Sprite::SharingLoadingOverFrames();
-  Sprite::ShareLoadingOverFrames(false);
+  const bool shared = LoadingShare::Sharing();
+  LoadingShare::Share(false);
   Stage::Draw();
-  Sprite::ShareLoadingOverFrames(shared);
+  LoadingShare::Share(shared);
   Bitmap picture = Gpu::ReadPixels();
   cairo_surface_t* surface =
       cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(picture.pixels.data()), CAIRO_FORMAT_RGB24,

@@ -5,6 +5,7 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Table.h"
 #include "engine/render/CachedBitmap.h"
+#include "engine/render/LoadingShare.h"
 
 namespace engine {
 
@@ -62,16 +63,6 @@ struct Index {
   }
 };
 
-// About a millisecond's reading and copying.
-constexpr int kPixelsPerFrame = 500'000;
-
-struct Turns {
-  bool shared = false;
-  int pixelsThisFrame = 0;
-};
-
-Turns turns;
-
 Index& TheIndex() {
   // Never destroyed: its textures must not be freed after the graphics driver has gone.
   static Index& index = *new Index;
@@ -110,18 +101,10 @@ TextureRegion Sprite::Load(bool grayScale) const {
   return cached.Use();
 }
 
-void Sprite::ShareLoadingOverFrames(bool on) { turns.shared = on; }
-bool Sprite::SharingLoadingOverFrames() { return turns.shared; }
-void Sprite::StartFrame() { turns.pixelsThisFrame = 0; }
-
 bool Sprite::Loaded(bool grayScale) const { return data_ && (grayScale ? data_->gray : data_->colored).Loaded(); }
 
 bool Sprite::HasItsTurn(bool grayScale) const {
-  if (!data_ || !turns.shared || Loaded(grayScale)) return true;
-  const int pixels = data_->width * data_->height;
-  if (turns.pixelsThisFrame > 0 && turns.pixelsThisFrame + pixels > kPixelsPerFrame) return false;
-  turns.pixelsThisFrame += pixels;
-  return true;
+  return !data_ || Loaded(grayScale) || LoadingShare::Take(data_->width * data_->height);
 }
 
 }  // namespace engine

@@ -37,14 +37,9 @@ class Sprite {
   // Where to draw it from in this frame.
   TextureRegion Load(bool grayScale = false) const;
 
-  // Interface pictures may take turns. Once a frame has loaded its share of them, the others wait for the frames
-  // after it, so that a window full of new pictures opens over a few frames rather than in one long one. Off at first.
-  static void ShareLoadingOverFrames(bool on);
-  static bool SharingLoadingOverFrames();
   bool Loaded(bool grayScale = false) const;
-  // Whether it may be drawn in this frame: it is loaded, or its turn has come. The first of a frame always has room.
+  // Whether it may be drawn in this frame: it is loaded, or its turn has come (LoadingShare).
   bool HasItsTurn(bool grayScale = false) const;
-  static void StartFrame();
   void Prefetch() const { engine::Prefetch(data_, kDrawnLines); }
 
   struct Data;

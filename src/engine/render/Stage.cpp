@@ -6,10 +6,10 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/CachedBitmap.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LoadingShare.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -137,7 +137,7 @@ void Stage::Draw() {
   static Trace trace;
   items.clear();
   trace.Restart();
-  Sprite::StartFrame();
+  LoadingShare::StartFrame();
   Walk walk{items, true, &trace};
   Gather(walk);
 

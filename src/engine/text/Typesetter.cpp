@@ -368,6 +368,11 @@ struct Measured {
   Metrics metrics;
 };
 
+Prints& ThePrints() {
+  static Prints prints;
+  return prints;
+}
+
 }  // namespace
 
 Metrics Measure(const Paragraph& paragraph) {
@@ -384,13 +389,27 @@ Metrics Measure(const Paragraph& paragraph) {
 }
 
 Bitmap Print(const Paragraph& paragraph, const Ink& ink) {
-  static Prints prints;
   const Paragraph tagged = Tagged(paragraph);
   const size_t hash = HashOf(tagged, ink);
-  if (const Bitmap* printed = prints.Find(hash, tagged, ink)) return *printed;
+  if (const Bitmap* printed = ThePrints().Find(hash, tagged, ink)) return *printed;
   Bitmap bitmap = PrintAnew(tagged, ink);
-  prints.Remember(hash, tagged, ink, bitmap);
+  ThePrints().Remember(hash, tagged, ink, bitmap);
   return bitmap;
+}
+
+bool Remembered(const Paragraph& paragraph, const Ink& ink) {
+  const Paragraph tagged = Tagged(paragraph);
+  return ThePrints().Find(HashOf(tagged, ink), tagged, ink) != nullptr;
+}
+
+int PrintingCost(const Paragraph& paragraph, Vec2 size, const Ink& ink) {
+  // Setting and drawing letters takes about eight times as long a pixel as loading a picture, and an outline half as
+  // long again.
+  constexpr float kPlain = 8;
+  constexpr float kOutlined = 12;
+  const float margin = static_cast<float>(2 * Margin(paragraph, ink));
+  const Vec2 pixels = size * ink.pixelsPerUnit + Vec2{margin, margin};
+  return static_cast<int>(pixels.x * pixels.y * (ink.outlineWidth > 0 ? kOutlined : kPlain));
 }
 
 void WarmUp() { Print({.text = "Aa1 あ한中ไЯ"}, {}); }

@@ -50,6 +50,10 @@ std::string LanguageOf(const Paragraph& paragraph);
 // The bitmap reaches this many pixels beyond the measured size on every side.
 int Margin(const Paragraph& paragraph, const Ink& ink);
 Bitmap Print(const Paragraph& paragraph, const Ink& ink);
+// Whether printing it again would only copy what was printed before.
+bool Remembered(const Paragraph& paragraph, const Ink& ink);
+// Of printing it anew, in the pixels of a picture that take as long to load (LoadingShare).
+int PrintingCost(const Paragraph& paragraph, Vec2 size, const Ink& ink);
 // Loads the fonts of the device's language, which takes longer than a frame.
 void WarmUp();
 

@@ -17,8 +17,6 @@ Vec2 Image::Measure(float maxWidth) const {
 }
 
 void Image::Draw(Painter& painter, const Rect& rect) {
-  // What lies off screen waits for nothing, and takes no turn.
-  if (!painter.Shows(rect) || !sprite_.HasItsTurn(grayScale)) return;
   const Painter art = painter.InArtUnits();
   const DrawMode actual = mode == DrawMode::Simple && Sliced() ? DrawMode::Sliced : mode;
   if (fillAmount >= 1) return art.Picture(sprite_, rect, color, actual, grayScale);

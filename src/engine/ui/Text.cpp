@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/LoadingShare.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Glyphs.h"
@@ -115,13 +116,18 @@ void Text::Draw(Painter& painter, const Rect& rect) {
   const Vec2 box = TopLeftIn(rect, setting.metrics.size);
   if (setting.glyphs) return Glyphs::Draw(painter, *setting.glyphs, ink, box, color.a);
 
-  if (!print_.Loaded() || printedInk_ != ink) {
+  const bool inked = print_.Loaded() && printedInk_ == ink;
+  // Until a new ink has its turn, the label keeps the old one.
+  if (!inked && (Typesetter::Remembered(setting.paragraph, ink) ||
+                 LoadingShare::Take(Typesetter::PrintingCost(setting.paragraph, setting.metrics.size, ink)))) {
     print_.Load(Typesetter::Print(setting.paragraph, ink));
     printedInk_ = ink;
   }
+  if (!print_.Loaded()) return;
+  const float perUnit = printedInk_.pixelsPerUnit;
   const float margin =
-      static_cast<float>(Typesetter::Margin(setting.paragraph, ink) - CachedBitmap::kBorder) / ink.pixelsPerUnit;
-  painter.Print(print_.Use(), box + Vec2{-margin, margin}, print_.size() / ink.pixelsPerUnit, color.a);
+      static_cast<float>(Typesetter::Margin(setting.paragraph, printedInk_) - CachedBitmap::kBorder) / perUnit;
+  painter.Print(print_.Use(), box + Vec2{-margin, margin}, print_.size() / perUnit, color.a);
 }
 
 }  // namespace engine

@@ -51,6 +51,8 @@ class Text final : public Renderer {
   // What its letters cover as it is set now, in the space of its canvas or world: the lines less the air above the
   // first and below the last.
   Rect InkRect();
+  // Whether its letters are printed and on the graphics card. Those set from glyphs never are.
+  bool Printed() const { return print_.Loaded(); }
 
   Vec2 Measure(float maxWidth) const override;
   void Draw(Painter& painter, const Rect& rect) override;

@@ -13,7 +13,7 @@ constexpr double kSettlingSeconds = 2;
 Routine PopupPreparer::Prepare() {
   co_await WaitUntil([] { return GameMain::initialized; });
   co_await WaitSeconds(kSettlingSeconds);
-  Sprite::ShareLoadingOverFrames(true);
+  LoadingShare::Share(true);
   for (const Popup::Type type : kWindows) {
     co_await WaitUntil([] { return !PopupManager::IsAnyOpened(); });
     PopupManager::GetPopup(type);
