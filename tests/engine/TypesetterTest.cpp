@@ -24,6 +24,19 @@ TEST(Typesetter, LinesEndBetweenWordsButNotBeforeAUnit) {
   }
 }
 
+TEST(Typesetter, EachCharacterOfALineBeginsWhereTheOnesBeforeItEnd) {
+  const Paragraph line{.text = "1,280", .fontSize = 24, .rich = false, .languageTag = "en"};
+  const std::vector<float> lefts = Typesetter::Lefts(line);
+  ASSERT_EQ(lefts.size(), line.text.size() + 1);
+  EXPECT_EQ(lefts.front(), 0);
+  EXPECT_NEAR(lefts.back(), Typesetter::Measure(line).size.x, 0.01);
+  for (size_t i = 1; i < line.text.size(); ++i) {
+    Paragraph before = line;
+    before.text.resize(i);
+    EXPECT_NEAR(lefts[i], Typesetter::Measure(before).size.x, 0.01) << before.text;
+  }
+}
+
 TEST(Typesetter, EachLanguageHasItsOwnFormsOfTheHanCharacters) {
   std::set<decltype(Bitmap::pixels)> prints;
   for (const char* tag : {"ja", "ko", "zh-CN", "zh-TW"}) {

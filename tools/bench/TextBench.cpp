@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/text/Glyphs.h"
 #include "engine/text/Typesetter.h"
 
 using namespace engine;
@@ -29,6 +30,18 @@ void CounterPrinted(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Typesetter::Print(Counter(++value), ink));
 }
 BENCHMARK(CounterPrinted)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// A counter at a size that no counter had before, which typesets its figures and their pairs.
+void CounterAtANewSize(benchmark::State& state) {
+  Typesetter::WarmUp();
+  float size = 10;
+  for (auto _ : state) {
+    size += 0.25f;
+    benchmark::DoNotOptimize(Glyphs::Set({.text = "1,280", .fontSize = size, .rich = false}));
+  }
+}
+// Each size comes once, and the remembered glyphs may not overflow.
+BENCHMARK(CounterAtANewSize)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 // A sentence on one line, and in two lines of even length.
 void SentencePrinted(benchmark::State& state) {

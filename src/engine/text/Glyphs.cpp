@@ -111,12 +111,21 @@ Typesetter::Ink LettersOf(Typesetter::Ink ink) {
   return ink;
 }
 
-// The first pair measured tells whether all of them were.
+// The first pair measured tells whether all of them were. They are typeset together, each pair beside the next: the
+// second of a pair stands where the first ends, give or take their kerning.
 void MeasureFigures(const Paragraph& paragraph) {
   const char front = kFigures.front();
   if (Kerned().contains(Pair{front, front, paragraph.fontSize, paragraph.languageTag})) return;
+  Paragraph pairs = Alone(front, paragraph);
+  pairs.text.clear();
   for (const char first : kFigures) {
-    for (const char second : kFigures) KerningOf(first, second, paragraph);
+    for (const char second : kFigures) pairs.text += {first, second};
+  }
+  const std::vector<float> lefts = Typesetter::Lefts(pairs);
+  for (size_t i = 0; i + 1 < pairs.text.size(); i += 2) {
+    const char first = pairs.text[i];
+    const float kerning = lefts[i + 1] - lefts[i] - MetricsOf(first, paragraph).size.x;
+    Kerned().emplace(Pair{first, pairs.text[i + 1], paragraph.fontSize, paragraph.languageTag}, kerning);
   }
 }
 

@@ -189,6 +189,20 @@ class Lines {
     return metrics;
   }
 
+  // Of each character, in the order of the text.
+  std::vector<float> Lefts() const {
+    std::vector<float> lefts;
+    const auto iter = Own<pango_layout_iter_free>(pango_layout_get_iter(layout_));
+    for (int i = pango_layout_get_character_count(layout_); i > 0; --i) {
+      PangoRectangle at;
+      pango_layout_iter_get_char_extents(iter.get(), &at);
+      lefts.push_back(static_cast<float>(pango_units_to_double(at.x)) * scale_);
+      pango_layout_iter_next_char(iter.get());
+    }
+    lefts.push_back(Width(Line(0)));
+    return lefts;
+  }
+
   // Evens out the lines without adding one, so that no word is left alone on the last.
   void Balance(const Metrics& metrics) {
     constexpr int kHalvings = 4;
@@ -387,6 +401,8 @@ Metrics Measure(const Paragraph& paragraph) {
   sizes.insert_or_assign(hash, Measured{tagged, metrics});
   return metrics;
 }
+
+std::vector<float> Lefts(const Paragraph& paragraph) { return Lines::Of(paragraph).Lefts(); }
 
 Bitmap Print(const Paragraph& paragraph, const Ink& ink) {
   const Paragraph tagged = Tagged(paragraph);

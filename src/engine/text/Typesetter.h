@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Gpu.h"
 
@@ -45,6 +46,8 @@ struct Ink {
 };
 
 Metrics Measure(const Paragraph& paragraph);
+// Where each character of a paragraph on one line begins, from the left, and last, where the line ends.
+std::vector<float> Lefts(const Paragraph& paragraph);
 // The paragraph's own language, or else the device's.
 std::string LanguageOf(const Paragraph& paragraph);
 // The bitmap reaches this many pixels beyond the measured size on every side.
