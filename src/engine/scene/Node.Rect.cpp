@@ -92,6 +92,10 @@ void Node::Place(const Rect& inParent) {
   }
 }
 
+void Node::LayOutAhead() {
+  if (parent_) PlaceByAnchors(parent_->LaidOutRect());
+}
+
 void Node::PlaceByAnchors(const Rect& parentRect) {
   const Rect span = margin_.Shrink({parentRect.At(anchors_.min), parentRect.At(anchors_.max)});
   const bool stretchX = anchors_.min.x != anchors_.max.x;

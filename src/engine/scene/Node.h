@@ -176,6 +176,9 @@ class alignas(kCacheLine) Node final : public Tracked {
   void InvalidateLayout();
   // What the node shows has changed. A node of a fixed size keeps that to itself: its neighbours stay where they are.
   void InvalidateContent();
+  // Lays an inactive node out where it would stand in its parent, so that when it is shown its labels are measured and
+  // its parts in place already.
+  void LayOutAhead();
 
  private:
   friend class Canvas;

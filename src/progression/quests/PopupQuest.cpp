@@ -48,6 +48,11 @@ void PopupQuest::Open() {
   tween::MoveLocalY(*popupRect, restY, kSlideSeconds).SetEase(Ease::OutBack);
 }
 
+void PopupQuest::Prepare() {
+  SetDatas();
+  Popup::Prepare();
+}
+
 void PopupQuest::SetDatas() {
   const std::vector<Quest*> listed = ListedQuests();
   for (size_t row = 0; row < questItemUIs.size(); ++row) {

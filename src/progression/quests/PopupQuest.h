@@ -10,6 +10,7 @@ class PopupQuest final : public PopupOf<Popup::Type::Quest> {
   static constexpr int kMostRows = 26;
 
   void Open() override;
+  void Prepare() override;
 
  private:
   void Build() override;

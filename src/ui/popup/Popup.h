@@ -32,6 +32,8 @@ class Popup : public Component {
   // For the manager to call, and for windows to extend. Open shows the window and pops its frame in.
   virtual void Open();
   virtual void Close();
+  // Readies a window that is built ahead, while it is hidden, so that its first opening has less to do.
+  virtual void Prepare() { node().LayOutAhead(); }
   void OnClickClose();
   bool IsOpen() const;
 

@@ -16,7 +16,7 @@ Routine PopupPreparer::Prepare() {
   LoadingShare::Share(true);
   for (const Popup::Type type : kWindows) {
     co_await WaitUntil([] { return !PopupManager::IsAnyOpened(); });
-    PopupManager::GetPopup(type);
+    if (Popup* popup = PopupManager::GetPopup(type)) popup->Prepare();
     co_await NextFrame();
   }
 }
