@@ -109,9 +109,12 @@ TEST_F(PopupStackScenario, TheBackKeyClosesOneWindowAtATimeAndThenAsksToLeave) {
 
 TEST_F(PopupStackScenario, TheSlowestWindowsAreBuiltAheadOnlyWhileNoWindowIsOpen) {
   const auto built = [] { return std::ranges::count_if(PopupPreparer::kWindows, PopupManager::FindCreated); };
+  // The Catalogue is built with the house; it is only laid out ahead.
+  const auto withTheHouse = built();
+  EXPECT_LE(withTheHouse, 1);
   Open(Common);
   Wait(10);
-  EXPECT_EQ(built(), 0);
+  EXPECT_EQ(built(), withTheHouse);
   PopupManager::ClosePopup(Common);
   Wait(1);
   EXPECT_EQ(built(), std::ssize(PopupPreparer::kWindows));

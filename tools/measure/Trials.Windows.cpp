@@ -7,12 +7,14 @@ namespace {
 
 // Until a window has popped in.
 constexpr int kOpeningFrames = 18;
+// As in the first seconds of play in the house, which let go of the title's pictures a second after it was last shown.
+constexpr int kSettlingFrames = 90;
 
 }  // namespace
 
 void Trials::Windows(const Setup& setup, Report& report) {
   BusyGame game(setup.game);
-  game.Draw(kOpeningFrames);
+  game.Draw(kSettlingFrames);
   Report::Heading(
       fmt::format("The first opening of each of the {} windows, over that hall", WindowTour::Windows().size()));
   std::vector<double> longestMs;

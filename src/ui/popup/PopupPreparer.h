@@ -8,9 +8,9 @@
 class PopupPreparer final : public Component {
  public:
   // In the order in which they are built.
-  static constexpr std::array kWindows{Popup::Type::Quest,      Popup::Type::Shop,      Popup::Type::Halloween,
-                                       Popup::Type::Christmas,  Popup::Type::Valentine, Popup::Type::ChildrensDay,
-                                       Popup::Type::SummerEvent};
+  static constexpr std::array kWindows{Popup::Type::Order,     Popup::Type::Quest,        Popup::Type::Shop,
+                                       Popup::Type::CowWoman,  Popup::Type::Halloween,    Popup::Type::Christmas,
+                                       Popup::Type::Valentine, Popup::Type::ChildrensDay, Popup::Type::SummerEvent};
 
  private:
   void Start() override { StartRoutine(Prepare()); }
