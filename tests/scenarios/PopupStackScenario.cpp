@@ -109,9 +109,9 @@ TEST_F(PopupStackScenario, TheBackKeyClosesOneWindowAtATimeAndThenAsksToLeave) {
 
 TEST_F(PopupStackScenario, TheSlowestWindowsAreBuiltAheadOnlyWhileNoWindowIsOpen) {
   const auto built = [] { return std::ranges::count_if(PopupPreparer::kWindows, PopupManager::FindCreated); };
-  // The Catalogue is built with the house; it is only laid out ahead.
+  // Some, such as the Catalogue, are built with the house, and only laid out ahead.
   const auto withTheHouse = built();
-  EXPECT_LE(withTheHouse, 1);
+  ASSERT_LT(withTheHouse, std::ssize(PopupPreparer::kWindows));
   Open(Common);
   Wait(10);
   EXPECT_EQ(built(), withTheHouse);

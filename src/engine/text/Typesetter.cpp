@@ -419,13 +419,14 @@ bool Remembered(const Paragraph& paragraph, const Ink& ink) {
 }
 
 int PrintingCost(const Paragraph& paragraph, Vec2 size, const Ink& ink) {
-  // Setting and drawing letters takes about eight times as long a pixel as loading a picture, and an outline half as
-  // long again.
-  constexpr float kPlain = 8;
-  constexpr float kOutlined = 12;
+  // Setting a label and making its bitmap take as long as loading a picture of this many pixels, and each of its pixels
+  // about ten times as long as one of a picture, or eighteen with an outline.
+  constexpr float kSetting = 25'000;
+  constexpr float kPlain = 10;
+  constexpr float kOutlined = 18;
   const float margin = static_cast<float>(2 * Margin(paragraph, ink));
   const Vec2 pixels = size * ink.pixelsPerUnit + Vec2{margin, margin};
-  return static_cast<int>(pixels.x * pixels.y * (ink.outlineWidth > 0 ? kOutlined : kPlain));
+  return static_cast<int>(kSetting + pixels.x * pixels.y * (ink.outlineWidth > 0 ? kOutlined : kPlain));
 }
 
 void WarmUp() { Print({.text = "Aa1 あ한中ไЯ"}, {}); }

@@ -8,9 +8,11 @@
 class PopupPreparer final : public Component {
  public:
   // In the order in which they are built.
-  static constexpr std::array kWindows{Popup::Type::Order,     Popup::Type::Quest,        Popup::Type::Shop,
-                                       Popup::Type::CowWoman,  Popup::Type::Halloween,    Popup::Type::Christmas,
-                                       Popup::Type::Valentine, Popup::Type::ChildrensDay, Popup::Type::SummerEvent};
+  static constexpr std::array kWindows{Popup::Type::Order,      Popup::Type::Quest,      Popup::Type::Shop,
+                                       Popup::Type::Settings,   Popup::Type::Collection, Popup::Type::Backpack,
+                                       Popup::Type::Cooking,    Popup::Type::CowWoman,   Popup::Type::Halloween,
+                                       Popup::Type::Christmas,  Popup::Type::Valentine,  Popup::Type::ChildrensDay,
+                                       Popup::Type::SummerEvent};
 
  private:
   void Start() override { StartRoutine(Prepare()); }
