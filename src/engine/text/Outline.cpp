@@ -21,7 +21,8 @@ struct Disc {
         const float distance = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
         if (distance < radius + 1) across = std::max(across, dx);
       }
-      for (int dx = -across; dx <= across; ++dx) row.push_back(std::hypot(static_cast<float>(dx), static_cast<float>(dy)));
+      for (int dx = -across; dx <= across; ++dx)
+        row.push_back(std::hypot(static_cast<float>(dx), static_cast<float>(dy)));
       reach.push_back(across);
     }
   }
