@@ -251,7 +251,7 @@ void PutBehind(Bitmap& letters, Vec2 outlineAndRim, const Ink& ink) {
   for (const uint32_t pixel : letters.pixels) shape.values.push_back(static_cast<float>(pixel >> 24) / 255);
   const Outline::Coverage outline = Outline::Grown(shape, outlineAndRim.x);
   const Outline::Coverage rim = Outline::Grown(shape, outlineAndRim.y);
-  // Rounded to the nearest; the values are never negative.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so a half up rounds to the nearest, without a call.
   const auto byte = [](float value) { return static_cast<uint32_t>(std::min(value, 1.f) * 255 + 0.5f); };
   for (size_t i = 0; i < letters.pixels.size(); ++i) {
     const float behind = 1 - shape.values[i];
