@@ -6,27 +6,28 @@
 namespace engine::Outline {
 namespace {
 
-// Every pixel near enough to be touched by a disc of the radius around a pixel of the shape: row by row, the distance
-// of each pixel of a row from the centre, where `reach` pixels lie on either side of it.
-struct Disc {
-  int most = 0;
-  std::vector<int> reach;
-  std::vector<std::vector<float>> distances;
+// Every pixel near enough to be touched by a disc of the radius around a pixel of the shape, row by row: each row is
+// a run of pixels centred under the disc's centre, with the distance of each from it.
+struct DiscRow {
+  int dy;
+  std::vector<float> distances;
 
-  explicit Disc(float radius) : most(static_cast<int>(std::ceil(radius + 1))) {
-    for (int dy = -most; dy <= most; ++dy) {
-      std::vector<float>& row = distances.emplace_back();
-      int across = -1;
-      for (int dx = -most; dx <= most; ++dx) {
-        const float distance = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
-        if (distance < radius + 1) across = std::max(across, dx);
-      }
-      for (int dx = -across; dx <= across; ++dx)
-        row.push_back(std::hypot(static_cast<float>(dx), static_cast<float>(dy)));
-      reach.push_back(across);
-    }
-  }
+  int Reach() const { return static_cast<int>(distances.size()) / 2; }
 };
+
+std::vector<DiscRow> DiscOf(float radius) {
+  const int most = static_cast<int>(std::ceil(radius + 1));
+  std::vector<DiscRow> disc;
+  for (int dy = -most; dy <= most; ++dy) {
+    DiscRow row{dy, {}};
+    for (int dx = -most; dx <= most; ++dx) {
+      const float distance = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
+      if (distance < radius + 1) row.distances.push_back(distance);
+    }
+    if (!row.distances.empty()) disc.push_back(std::move(row));
+  }
+  return disc;
+}
 
 // Inside the shape, growing reaches no further than it does from the edge.
 bool OnEdge(const Coverage& shape, int x, int y) {
@@ -49,21 +50,18 @@ void Cover(float* row, const float* distances, int count, float inside) {
 Coverage Grown(const Coverage& shape, float radius) {
   Coverage grown = shape;
   if (radius <= 0) return grown;
-  const Disc disc(radius);
+  const std::vector<DiscRow> disc = DiscOf(radius);
   for (int y = 0; y < shape.height; ++y) {
     for (int x = 0; x < shape.width; ++x) {
       const float covered = shape.values[static_cast<size_t>(y) * shape.width + x];
       if (covered <= 0 || !OnEdge(shape, x, y)) continue;
-      for (int row = 0; row < std::ssize(disc.reach); ++row) {
-        const int py = y + row - disc.most;
-        const int reach = disc.reach[static_cast<size_t>(row)];
-        if (py < 0 || py >= shape.height || reach < 0) continue;
-        const int from = std::max(x - reach, 0);
-        const int to = std::min(x + reach, shape.width - 1);
-        if (from > to) continue;
+      for (const DiscRow& row : disc) {
+        const int py = y + row.dy;
+        if (py < 0 || py >= shape.height) continue;
+        const int from = std::max(x - row.Reach(), 0);
+        const int to = std::min(x + row.Reach(), shape.width - 1);
         Cover(&grown.values[static_cast<size_t>(py) * shape.width + from],
-              &disc.distances[static_cast<size_t>(row)][static_cast<size_t>(from - (x - reach))], to - from + 1,
-              radius + covered);
+              &row.distances[static_cast<size_t>(from - (x - row.Reach()))], to - from + 1, radius + covered);
       }
     }
   }
