@@ -34,7 +34,8 @@ Application::Application(const Options& options) {
   try {
     url = GameConfiguration::ServerAddress(options.server.empty() ? url : options.server);
   } catch (const std::runtime_error& error) {
-    throw std::runtime_error(fmt::format("{} '{}' is no address of a game server: {}", setting,
+    // Quoted with its control characters escaped, so that the reason stays on one line.
+    throw std::runtime_error(fmt::format("{} {:?} is no address of a game server: {}", setting,
                                          options.server.empty() ? url : options.server, error.what()));
   }
   if (url.empty()) {

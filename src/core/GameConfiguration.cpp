@@ -1,5 +1,6 @@
 #include "core/GameConfiguration.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -36,14 +37,35 @@ void GameConfiguration::Load(const std::filesystem::path& file) {
 namespace {
 
 constexpr int kHighestPort = 65535;
+constexpr std::string_view kSchemeMark = "://";
+// What earlier versions of the game took an address without a scheme for.
+constexpr std::string_view kDefaultScheme = "http";
 
 bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsControl(char c) { return std::iscntrl(static_cast<unsigned char>(c)) != 0; }
 
 [[noreturn]] void Refuse(const char* reason) { throw std::runtime_error(reason); }
 
+struct SchemeAndRest {
+  std::string scheme;
+  std::string_view rest;
+};
+
+// The scheme, in lower case since its case does not matter, and what follows it.
+SchemeAndRest SplitScheme(std::string_view text) {
+  const size_t mark = text.find(kSchemeMark);
+  if (mark == std::string_view::npos || text.substr(0, mark).find('/') != std::string_view::npos) {
+    return {std::string(kDefaultScheme), text};
+  }
+  std::string scheme(text.substr(0, mark));
+  std::ranges::transform(scheme, scheme.begin(), [](char c) { return std::tolower(static_cast<unsigned char>(c)); });
+  if (scheme != "http" && scheme != "https") Refuse("it must begin with http:// or https://, or with its host");
+  return {std::move(scheme), text.substr(mark + kSchemeMark.size())};
+}
+
 // The host and the port, if it has one, of an address with the scheme taken off.
 void CheckAuthority(std::string_view authority) {
-  size_t hostEnd = authority.rfind(':');
+  size_t hostEnd = authority.find(':');
   if (authority.starts_with('[')) {
     hostEnd = authority.find(']');
     if (hostEnd == std::string_view::npos) Refuse("its host is an IPv6 address without a closing ]");
@@ -54,6 +76,7 @@ void CheckAuthority(std::string_view authority) {
   if (hostEnd == 0) Refuse("it names no host");
   if (hostEnd == authority.size()) return;
   const std::string_view port = authority.substr(hostEnd + 1);
+  if (port.find(':') != std::string_view::npos) Refuse("it names a second port");
   int number = 0;
   const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
   if (port.empty() || error != std::errc() || end != port.data() + port.size() || number < 1 || number > kHighestPort) {
@@ -67,17 +90,12 @@ std::string GameConfiguration::ServerAddress(std::string_view text) {
   while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
   if (text.empty()) return {};
-  std::string_view rest = text;
-  for (std::string_view scheme : {"http://", "https://"}) {
-    if (rest.starts_with(scheme)) rest.remove_prefix(scheme.size());
-  }
-  if (rest.size() == text.size()) Refuse("it must begin with http:// or https://");
-  if (std::ranges::any_of(text, [](char c) { return IsSpace(c) || std::iscntrl(static_cast<unsigned char>(c)); })) {
-    Refuse("it holds a space");
-  }
+  if (std::ranges::any_of(text, IsControl)) Refuse("it holds a line end or another control character");
+  if (std::ranges::any_of(text, IsSpace)) Refuse("it holds a space");
   if (text.find_first_of("?#") != std::string_view::npos) Refuse("a ? or # has no place in it");
+  const auto [scheme, rest] = SplitScheme(text);
   CheckAuthority(rest.substr(0, rest.find('/')));
-  std::string address(text);
+  std::string address = fmt::format("{}{}{}", scheme, kSchemeMark, rest);
   if (!address.ends_with('/')) address += '/';
   return address;
 }

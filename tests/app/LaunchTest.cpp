@@ -34,9 +34,11 @@ TEST(Launch, WhatStopsTheGameIsToldInOneLine) {
       {game + " --profile profile", "no display"},
       {game + " --profile file/profile", "file/profile"},
       {game + " --profile profile --language elvish", "elvish"},
-      {game + " --profile profile --server 'not a url'", "--server 'not a url' is no address"},
-      {game + " --profile set", "settings.tsv: URL 'http://127.0.0.1:99999/Wrenfield/' is no address"},
-      {"bin/drive --server ftp://127.0.0.1/ </dev/null", "--server 'ftp://127.0.0.1/' is no address"},
+      {game + " --profile profile --server 'not a url'", "--server \"not a url\" is no address"},
+      {game + " --profile profile --server \"$(printf 'http://127.0.0.1/\\nWrenfield/')\"",
+       "--server \"http://127.0.0.1/\\nWrenfield/\" is no address"},
+      {game + " --profile set", "settings.tsv: URL \"http://127.0.0.1:99999/Wrenfield/\" is no address"},
+      {"bin/drive --server ftp://127.0.0.1/ </dev/null", "--server \"ftp://127.0.0.1/\" is no address"},
       {"bin/drive --save fresh </dev/null", "missing asset"},
   };
   for (const auto& [command, reason] : cases) {

@@ -26,20 +26,30 @@ TEST(GameConfiguration, TakesSettingsFromAnOptionalFileAndNamesAMistake) {
   EXPECT_THROW(GameConfiguration::Load(file), std::runtime_error);
 }
 
-TEST(GameConfiguration, AServerAddressIsTrimmedAndEndsInASlashOrIsRefusedWithTheReason) {
+TEST(GameConfiguration, AServerAddressIsTrimmedTakesAnySchemeCaseAndEndsInASlashOrIsRefusedWithTheReason) {
   const std::pair<const char*, const char*> accepted[] = {
       {" http://127.0.0.1:3002/Wrenfield/ \t", "http://127.0.0.1:3002/Wrenfield/"},
       {"http://127.0.0.1:3002/Wrenfield", "http://127.0.0.1:3002/Wrenfield/"},
       {"https://cats.example.org", "https://cats.example.org/"},
       {"http://[::1]:65535/", "http://[::1]:65535/"},
       {"  ", ""},
+      {"HTTP://127.0.0.1:3002/Wrenfield/", "http://127.0.0.1:3002/Wrenfield/"},
+      {"Https://cats.example.org/", "https://cats.example.org/"},
+      {"127.0.0.1:3002/Wrenfield/", "http://127.0.0.1:3002/Wrenfield/"},
+      {"cats.example.org/a://b", "http://cats.example.org/a://b/"},
   };
   for (const auto& [text, address] : accepted) EXPECT_EQ(GameConfiguration::ServerAddress(text), address) << text;
 
   const std::pair<const char*, const char*> refused[] = {
-      {"not a url", "http://"},
+      {"not a url", "space"},
       {"ftp://127.0.0.1/Wrenfield/", "http://"},
-      {"127.0.0.1:3002/Wrenfield/", "http://"},
+      {"://127.0.0.1/Wrenfield/", "http://"},
+      {"http://127.0.0.1:39417:80/Wrenfield/", "second port"},
+      {"127.0.0.1:39417:80/Wrenfield/", "second port"},
+      {"http://[::1]:3002:80/", "second port"},
+      {"http://127.0.0.1:3002/\nWrenfield/", "control character"},
+      {"http://127.0.0.1:3002/Wren\tfield/", "control character"},
+      {"http://127.0.0.1:3002/Wren\x7f/", "control character"},
       {"http://127.0.0.1:99999/", "port"},
       {"http://127.0.0.1:0/", "port"},
       {"http://127.0.0.1:/", "port"},
