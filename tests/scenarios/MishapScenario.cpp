@@ -4,7 +4,10 @@
 #include "backend/Store.h"
 #include "core/GameConfiguration.h"
 #include "core/GameMain.h"
+#include "core/util/FindBy.h"
+#include "data/StoredRecord.h"
 #include "data/spec/SpecDataManager.h"
+#include "engine/base/Assets.h"
 #include "engine/storage/Database.h"
 #include "support/FileSizeLimit.h"
 #include "support/Scenario.h"
@@ -86,6 +89,24 @@ TEST_F(MishapScenario, PreferencesOfAnotherKindAreSetAsideAndThePlayerIsToldOnce
   driver().UntilPlaying();
   EXPECT_EQ(Player().Jewel(), 777);
   EXPECT_TRUE(std::filesystem::exists(profile() / "preferences.db.unreadable"));
+}
+
+TEST_F(MishapScenario, ANoticeThatTheServersBalanceDataLacksIsToldFromTheBuiltInData) {
+  PlayEarlierWithJewels();
+  // As published before the notice was written.
+  GameSpec spec = StoredRecord::Read<GameSpec>(Assets::Read("local_spec")).value();
+  const std::string german = FindBy(spec.spec_localizing, &LocalizeSpecData::key, "device_data_unreadable")->de;
+  std::erase_if(spec.spec_localizing, [](const LocalizeSpecData& row) {
+    return row.key == "device_data_unreadable" || row.key == "save_opened_elsewhere";
+  });
+  ASSERT_TRUE(
+      backend::Store(ServerDatabase()).TryPublishBalance(GameConfiguration::LocalSpecVersion + 1, ToJson(spec)));
+  std::ofstream(profile() / "preferences.db", std::ios::trunc) << std::string(4096, '?');
+
+  options.game.language = "de";
+  Start();
+  Until([&] { return Shown("alertText") && TextOf("alertText") == german; }, 30);
+  EXPECT_FALSE(SpecDataManager::localizedTextDictionary.contains("device_data_unreadable"));
 }
 
 TEST_F(MishapScenario, SettingsFromAWindowsEditorAreRead) {

@@ -110,9 +110,15 @@ Routine SpecDataManager::AskAgainLater() {
 bool SpecDataManager::LoadBuiltIn() { return LoadStored(BuiltInCopy()); }
 
 std::string SpecDataManager::BuiltInText(std::string_view key) {
-  static const auto texts = StoredRecord::Read<GameSpec>(BuiltInCopy()).value_or(GameSpec()).spec_localizing;
-  const auto row = std::ranges::find(texts, key, &LocalizeSpecData::key);
-  return row == texts.end() ? std::string(key) : row->value();
+  static const auto texts = [] {
+    ByText<LocalizeSpecData> byKey;
+    for (auto& row : StoredRecord::Read<GameSpec>(BuiltInCopy()).value_or(GameSpec()).spec_localizing) {
+      byKey.try_emplace(row.key, std::move(row));
+    }
+    return byKey;
+  }();
+  const auto row = texts.find(key);
+  return row == texts.end() ? std::string(key) : row->second.value();
 }
 
 bool SpecDataManager::LoadSpecData(GameSpec data) {

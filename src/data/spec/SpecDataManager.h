@@ -29,7 +29,8 @@ class SpecDataManager : public engine::MonoSingleton<SpecDataManager> {
   // Puts a copy in use. False, with nothing changed, when SpecCheck finds a problem in it.
   static bool LoadSpecData(GameSpec data);
   static bool LoadBuiltIn();
-  // A text of the built-in copy, for what has to be said although no copy is in use yet.
+  // A text of the built-in copy, in the player's language, for what has to be said although no copy is in use yet or
+  // the copy in use, published by an earlier version, lacks it. A key that it lacks too is given back as it is.
   static std::string BuiltInText(std::string_view key);
 
   // Every row, in the table's order.
