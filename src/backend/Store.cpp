@@ -34,6 +34,8 @@ constexpr Database::Sql kSchema = R"(
   CREATE TABLE IF NOT EXISTS redemptions (uid INTEGER, code TEXT COLLATE NOCASE, PRIMARY KEY (uid, code));
   CREATE TABLE IF NOT EXISTS balances (version INTEGER PRIMARY KEY, json TEXT NOT NULL);
 )";
+// Every file of the server's has it, and one that has tables but not this one is another program's.
+constexpr std::string_view kOwnTable = "players";
 
 // The secrets are random and long, so a plain hash is enough.
 std::string Hash(std::string_view secret) {
@@ -54,11 +56,11 @@ std::optional<std::string> FirstText(Database::Rows rows) {
 // share beside it cannot be made, and the server would not start; held alone, the file needs none.
 Database Open(const std::filesystem::path& file) {
   try {
-    return Database(file, kSchema);
+    return Database(file, kSchema, Database::Access::Shared, kOwnTable);
   } catch (const Database::Error& error) {
     if (!error.passing) throw;
     fmt::print(stderr, "{}; this process holds it alone\n", error.what());
-    return Database(file, kSchema, Database::Access::Exclusive);
+    return Database(file, kSchema, Database::Access::Exclusive, kOwnTable);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "support/LoopbackSocket.h"
 #include "support/ServerProcess.h"
 #include "support/TemporaryFolder.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -398,6 +399,45 @@ TEST_F(GameServer, OfTheGameBeginsANewDatabaseWhenItFindsDamageAtOpeningOrLater)
   start();
   EXPECT_EQ(LogIn("phone")["http"], 200);
   EXPECT_TRUE(std::filesystem::exists(database + ".unreadable-2"));
+}
+
+// Another program's database, or a folder where the file should be, would otherwise keep the game out for good. A
+// server started on its own leaves them as they are.
+TEST_F(GameServer, OfTheGameSetsAsideAFileOfAnotherKindWhichAServerOnItsOwnRefuses) {
+  server.reset();
+  const struct {
+    std::function<void()> make;
+    const char* reason;
+    const char* aside;
+  } others[] = {
+      {[&] { engine::Database(database, "CREATE TABLE photos (name TEXT)"); }, "another program's", ".unreadable"},
+      {[&] { std::filesystem::create_directories(database + "/photos"); }, "a folder", ".unreadable-2"},
+  };
+  for (const auto& other : others) {
+    std::filesystem::remove_all(database);
+    other.make();
+    EXPECT_THAT([&] { Server({.database = database, .clock = clock}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(other.reason)));
+    url =
+        server.emplace(Server::Options{.database = database, .clock = clock, .renewsDamagedDatabase = true}).BaseUrl();
+    EXPECT_EQ(LogIn("phone")["http"], 200) << other.reason;
+    server.reset();
+    EXPECT_TRUE(std::filesystem::exists(database + other.aside)) << other.reason;
+  }
+  engine::Database asideFile(database + ".unreadable", "");
+  auto tables = asideFile.Query("SELECT group_concat(name) FROM sqlite_master");
+  ASSERT_TRUE(tables.Next());
+  EXPECT_EQ(tables.Text(0), "photos");
+}
+
+TEST_F(GameServer, OfTheGameStopsWithWhatToDoWhenItMayNotWriteItsDatabase) {
+  LogIn("phone");
+  server.reset();
+  std::filesystem::permissions(database, std::filesystem::perms::owner_read);
+  const std::string failure = FailureOfAPlayer(
+      folder.path(), [&] { Server({.database = database, .clock = clock, .renewsDamagedDatabase = true}); });
+  EXPECT_THAT(failure, HasSubstr(database + ": this program may not write to it"));
+  EXPECT_FALSE(std::filesystem::exists(database + ".unreadable"));
 }
 
 TEST_F(GameServer, KeepsAnAnsweredSaveWhenKilled) {

@@ -6,6 +6,7 @@
 #include "engine/platform/Links.h"
 #include "engine/storage/Profile.h"
 #include "support/TemporaryFolder.h"
+#include "support/Unprivileged.h"
 
 using namespace engine;
 using namespace testing;
@@ -28,6 +29,11 @@ TEST(Profile, IsPrivateAndHeldByOneGame) {
   std::ofstream(folder / "file") << "no folder";
   EXPECT_THAT([&] { Profile::Open(folder / "file/profile"); },
               ThrowsMessage<std::runtime_error>(HasSubstr("cannot write to the profile")));
+
+  std::filesystem::permissions(folder / "new/profile",
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  EXPECT_THAT(FailureOfAPlayer(folder.path(), [&] { Profile::Open(folder / "new/profile"); }),
+              HasSubstr("profile: Permission denied; let its owner write to it"));
 }
 
 TEST(Device, KeepsOneIdentifierForEachProfile) {

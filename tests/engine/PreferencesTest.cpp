@@ -1,7 +1,8 @@
 #include "engine/storage/Database.h"
 #include "engine/storage/Preferences.h"
 
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -9,6 +10,7 @@
 
 #include "support/FileSizeLimit.h"
 #include "support/TemporaryFolder.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -98,23 +100,45 @@ TEST_F(PreferenceStore, SetsEachUnreadableStoreAside) {
   EXPECT_EQ(All(), (Values{{"age", 9}}));
   Close();
 
-  // Another program's file, whose table of that name has columns of its own.
-  std::filesystem::remove(file);
-  engine::Database(file, "CREATE TABLE preferences (name TEXT, data BLOB); CREATE TABLE scores (score INTEGER)")
-      .Run("INSERT INTO preferences VALUES ('age', 'old')");
+  // Another program's files, with a table of that name whose columns are its own or with no such table at all, and a
+  // folder in the file's place.
+  const std::function<void()> others[] = {
+      [&] {
+        engine::Database(file, "CREATE TABLE preferences (name TEXT, data BLOB); CREATE TABLE scores (score INTEGER)")
+            .Run("INSERT INTO preferences VALUES ('age', 'old')");
+      },
+      [&] { engine::Database(file, "CREATE TABLE photos (name TEXT)").Run("INSERT INTO photos VALUES ('cat.png')"); },
+      [&] { std::filesystem::create_directories(file / "photos"); },
+  };
+  for (int other = 0; other < std::ssize(others); ++other) {
+    std::filesystem::remove(file);
+    others[other]();
+    Open(file);
+    EXPECT_TRUE(WasSetAside() && All().empty()) << other;
+    SetInt("age", 9);
+    Flush();
+    Close();
+    EXPECT_TRUE(std::filesystem::exists(folder / fmt::format("preferences.db.unreadable-{}", other + 3))) << other;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "preferences.db.unreadable-5/photos"));
   Open(file);
-  EXPECT_TRUE(WasSetAside() && All().empty());
-  SetInt("age", 9);
-  Flush();
-  EXPECT_TRUE(std::filesystem::exists(folder / "preferences.db.unreadable-3"));
-  Close();
+  EXPECT_EQ(All(), (Values{{"age", 9}}));
+}
 
-  // What cannot be opened for another reason may be sound: it stays where it is.
-  std::filesystem::remove(file);
-  std::filesystem::create_directory(file);
-  EXPECT_THROW(Open(file), engine::Database::Error);
-  EXPECT_TRUE(std::filesystem::is_directory(file));
-  EXPECT_FALSE(std::filesystem::exists(folder / "preferences.db.unreadable-4"));
+// As for a player who may not write to the file: a store could neither keep nor set anything aside.
+TEST_F(PreferenceStore, OneThatMayNotBeWrittenStopsTheOpeningWithWhatToDo) {
+  Open(file);
+  SetInt("age", 9);
+  Close();
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  const std::string failure = FailureOfAPlayer(folder.path(), [&] { Open(file); });
+  EXPECT_THAT(failure, testing::HasSubstr(file.string() + ": this program may not write to it"));
+  EXPECT_THAT(failure, testing::HasSubstr("chmod u+w"));
+
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  Open(file);
+  EXPECT_FALSE(WasSetAside());
+  EXPECT_EQ(All(), (Values{{"age", 9}}));
 }
 
 TEST_F(PreferenceStore, LosesNothingToAFullDiskAndTellsOnce) {

@@ -76,19 +76,62 @@ TEST_F(MishapScenario, AServerDatabaseDamagedInsideIsSetAsideAsWell) {
   EXPECT_TRUE(std::filesystem::exists(profile() / "server.db.unreadable"));
 }
 
+TEST_F(MishapScenario, AServerDatabaseOfAnotherProgramOrAFolderInItsPlaceIsSetAside) {
+  PlayEarlierWithJewels();
+  const std::function<void()> others[] = {
+      [&] { engine::Database(ServerDatabase(), "CREATE TABLE photos (name TEXT)"); },
+      [&] { std::filesystem::create_directories(ServerDatabase() / "photos"); },
+  };
+  for (const auto& other : others) {
+    std::filesystem::remove_all(ServerDatabase());
+    other();
+    const auto playOn = [&] {
+      StartAgain(60);
+      EXPECT_EQ(Player().Jewel(), 777);
+    };
+    if (&other == std::end(others) - 1) {
+      playOn();
+    } else {
+      Earlier(playOn);
+    }
+  }
+  EXPECT_TRUE(std::filesystem::exists(profile() / "server.db.unreadable"));
+  EXPECT_TRUE(std::filesystem::is_directory(profile() / "server.db.unreadable-2/photos"));
+}
+
+// Another program's files, with a table of the name whose columns are its own or with none of the game's tables, and
+// a folder in the file's place.
 TEST_F(MishapScenario, PreferencesOfAnotherKindAreSetAsideAndThePlayerIsToldOnce) {
   PlayEarlierWithJewels();
-  std::filesystem::remove(profile() / "preferences.db");
-  engine::Database(profile() / "preferences.db", "CREATE TABLE preferences (name TEXT, data BLOB)")
-      .Run("INSERT INTO preferences VALUES ('prologue', 1)");
-  Start();
-  Until([] { return SpecDataManager::Initialized; });
-  ExpectToldOnce("device_data_unreadable");
-  EXPECT_TRUE(GameMain::Instance().prologue);
-  driver().PassTitle();
-  driver().UntilPlaying();
-  EXPECT_EQ(Player().Jewel(), 777);
-  EXPECT_TRUE(std::filesystem::exists(profile() / "preferences.db.unreadable"));
+  const auto preferences = profile() / "preferences.db";
+  const std::function<void()> others[] = {
+      [&] {
+        engine::Database(preferences, "CREATE TABLE preferences (name TEXT, data BLOB)")
+            .Run("INSERT INTO preferences VALUES ('prologue', 1)");
+      },
+      [&] { engine::Database(preferences, "CREATE TABLE photos (name TEXT)"); },
+      [&] { std::filesystem::create_directories(preferences / "photos"); },
+  };
+  for (const auto& other : others) {
+    std::filesystem::remove(preferences);
+    other();
+    const auto playOn = [&] {
+      Start();
+      Until([] { return SpecDataManager::Initialized; });
+      ExpectToldOnce("device_data_unreadable");
+      EXPECT_TRUE(GameMain::Instance().prologue);
+      driver().PassTitle();
+      driver().UntilPlaying();
+      EXPECT_EQ(Player().Jewel(), 777);
+    };
+    if (&other == std::end(others) - 1) {
+      playOn();
+    } else {
+      Earlier(playOn);
+    }
+  }
+  EXPECT_TRUE(std::filesystem::exists(profile() / "preferences.db.unreadable-2"));
+  EXPECT_TRUE(std::filesystem::is_directory(profile() / "preferences.db.unreadable-3/photos"));
 }
 
 TEST_F(MishapScenario, ANoticeThatTheServersBalanceDataLacksIsToldFromTheBuiltInData) {

@@ -21,16 +21,23 @@ void Check(int result, sqlite3_stmt* statement) { Check(result, sqlite3_db_handl
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file, Sql schema, Access access) {
-  // SQLite would make the file readable by all. If this fails, the file exists or opening it will say why.
-  mknod(file.c_str(), S_IFREG | S_IRUSR | S_IWUSR, 0);
+Database::Database(const std::filesystem::path& file, Sql schema, Access access, std::string_view ownTable) {
   try {
+    if (std::filesystem::is_directory(file)) throw Error("a folder stands in its place", false, true);
+    // SQLite would make the file readable by all. If this fails, the file exists or opening it will say why.
+    mknod(file.c_str(), S_IFREG | S_IRUSR | S_IWUSR, 0);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
     Check(result, connection);
+    // SQLite opens what it may not write for reading alone, and every later write would fail.
+    if (sqlite3_db_readonly(connection, "main") == 1) {
+      throw Error("this program may not write to it; let its owner write to it (chmod u+w), then start again", false,
+                  false);
+    }
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
     if (access == Access::Exclusive) RunScript("PRAGMA locking_mode = EXCLUSIVE");
+    if (!ownTable.empty()) CheckKind(ownTable);
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     RunScript(schema);
   } catch (const Error& error) {
@@ -47,6 +54,14 @@ std::filesystem::path Database::SetAside(const std::filesystem::path& file) {
     if (std::filesystem::exists(name + companion)) std::filesystem::rename(name + companion, aside + companion);
   }
   return aside;
+}
+
+// Another program's file would be changed to suit this one, and whatever it had stored would go unseen.
+void Database::CheckKind(std::string_view ownTable) {
+  auto tables = Query("SELECT count(*), coalesce(sum(name = ?), 0) FROM sqlite_master WHERE type = 'table'", ownTable);
+  if (tables.Next() && tables.Int(0) > 0 && tables.Int(1) == 0) {
+    throw Error("it is another program's database", false, true);
+  }
 }
 
 void Database::CheckIntegrity() {

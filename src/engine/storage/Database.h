@@ -23,7 +23,8 @@ class Database {
         : std::runtime_error(what), passing(passing), damaged(damaged) {}
     // The disk was full or failing, or the file was in use: nothing is known against the file itself.
     bool passing;
-    // The file is no database, or a damaged one. Any other error, such as one of access, says nothing against it.
+    // The file is no database of this kind, a damaged one, or a folder. Any other error, such as one of access, says
+    // nothing against it.
     bool damaged;
   };
 
@@ -57,8 +58,10 @@ class Database {
   // An exclusive database shuts other processes out, and in return can be read on a full disk.
   enum class Access { Shared, Exclusive };
 
-  // Opens or makes the file and runs the schema's statements.
-  Database(const std::filesystem::path& file, Sql schema, Access access = Access::Shared);
+  // Opens or makes the file and runs the schema's statements. A file that holds tables but not ownTable, when one is
+  // named, is another program's and refused as damaged. One that this process may not write to is refused too.
+  Database(const std::filesystem::path& file, Sql schema, Access access = Access::Shared,
+           std::string_view ownTable = {});
 
   // Moves a file that cannot be used, with its log, to a name that is not taken, where it waits for someone to look
   // at it. Returns that name.
@@ -104,6 +107,7 @@ class Database {
     void operator()(sqlite3_stmt* statement) const;
   };
 
+  void CheckKind(std::string_view ownTable);
   sqlite3_stmt* Prepare(Sql sql);
   void RunScript(Sql sql);
   int Changes() const;

@@ -37,7 +37,7 @@ class File {
  public:
   File(const std::filesystem::path& path, Values& values)
       : database_(path, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL)",
-                  Database::Access::Exclusive) {
+                  Database::Access::Exclusive, "preferences") {
     values = ReadAll();
     thread_ = std::thread(&File::WriteUntilClosed, this);
   }

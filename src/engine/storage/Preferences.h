@@ -16,8 +16,9 @@ namespace engine::Preferences {
 using Value = std::variant<int, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
-// Replaces the values with those of the file. A file that cannot be read, or that holds some other store, is set aside
-// under another name, and the store starts empty. Throws std::runtime_error when no store can be made there.
+// Replaces the values with those of the file. A file that cannot be read, that holds some other store or another
+// program's tables, or a folder in its place, is set aside under another name, and the store starts empty. Throws
+// std::runtime_error, saying what to do, when no store can be made there, such as when the file may not be written.
 void Open(const std::filesystem::path& file);
 // Whether the last Open set the file aside, and so began with nothing that was stored.
 bool WasSetAside();

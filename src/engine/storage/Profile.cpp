@@ -27,6 +27,11 @@ std::map<std::string, std::string> secrets;
   throw std::runtime_error(fmt::format("cannot write to the profile {}: {}", folder.string(), reason));
 }
 
+// No game can be played in a folder that it cannot write to.
+[[noreturn]] void FailToOpen(const fs::path& folder, std::string_view reason) {
+  FailToWrite(folder, fmt::format("{}; let its owner write to it (chmod u+w), or choose another folder", reason));
+}
+
 // The file appears whole or not at all, even if the power fails.
 void WriteSafely(const fs::path& file, std::string_view text) {
   const std::string draft = file.string() + ".new";
@@ -61,10 +66,10 @@ void Open(const fs::path& folder) {
   fs::create_directories(folder, error);
   if (!error) fs::permissions(folder, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, error);
   if (error) FailToWrite(folder, error.message());
-  if (access(folder.c_str(), W_OK) != 0) FailToWrite(folder, std::strerror(errno));
+  if (access(folder.c_str(), W_OK) != 0) FailToOpen(folder, std::strerror(errno));
 
   lockFile = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (lockFile < 0) FailToWrite(folder, std::strerror(errno));
+  if (lockFile < 0) FailToOpen(folder, std::strerror(errno));
   if (flock(lockFile, LOCK_EX | LOCK_NB) != 0) {
     Close();
     throw std::runtime_error(fmt::format("the profile {} is in use by another running game", folder.string()));
