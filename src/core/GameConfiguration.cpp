@@ -23,6 +23,9 @@ void GameConfiguration::Load(const std::filesystem::path& file) {
       {"SupportMail", &SupportMail},
   };
   if (!std::filesystem::exists(file)) return;
+  if (std::filesystem::is_directory(file)) {
+    throw std::runtime_error(file.string() + ": a folder stands in the place of the settings: move it away");
+  }
   const engine::Table table(file);
   if (table.columns() != std::vector<std::string>{"key", "value"}) {
     throw std::runtime_error(file.string() + ": the first row must name the columns key and value");

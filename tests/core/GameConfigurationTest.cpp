@@ -24,6 +24,9 @@ TEST(GameConfiguration, TakesSettingsFromAnOptionalFileAndNamesAMistake) {
   EXPECT_THAT([&] { GameConfiguration::Load(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("settings.tsv:5")));
   std::ofstream(file) << "DataPassword\tno header row\n";
   EXPECT_THROW(GameConfiguration::Load(file), std::runtime_error);
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  EXPECT_THAT([&] { GameConfiguration::Load(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("a folder stands")));
 }
 
 TEST(GameConfiguration, AServerAddressIsTrimmedTakesAnySchemeCaseAndEndsInASlashOrIsRefusedWithTheReason) {
