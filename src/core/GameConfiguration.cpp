@@ -1,6 +1,7 @@
 #include "core/GameConfiguration.h"
 
 #include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
