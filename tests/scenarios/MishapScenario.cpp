@@ -1,5 +1,6 @@
 #include <fstream>
 #include <random>
+#include <span>
 
 #include "backend/Store.h"
 #include "core/GameConfiguration.h"
@@ -31,6 +32,21 @@ class MishapScenario : public Scenario {
 
   // Sees that the alert line says it once in the next half minute.
   void ExpectToldOnce(std::string_view key) { EXPECT_EQ(TimesAlerted(key, 30), 1) << ToLocalizedString(key); }
+
+  // Puts each of the kinds of file in the place of one, and plays a run after each: the earlier ones in runs of their
+  // own, the last one in this process.
+  void PlayAfterEach(const std::filesystem::path& file, std::span<const std::function<void()>> kinds,
+                     const std::function<void()>& play) {
+    for (const auto& kind : kinds) {
+      std::filesystem::remove_all(file);
+      kind();
+      if (&kind == &kinds.back()) {
+        play();
+      } else {
+        Earlier(play);
+      }
+    }
+  }
 
   std::filesystem::path ServerDatabase() const { return profile() / "server.db"; }
 };
@@ -82,19 +98,10 @@ TEST_F(MishapScenario, AServerDatabaseOfAnotherProgramOrAFolderInItsPlaceIsSetAs
       [&] { engine::Database(ServerDatabase(), "CREATE TABLE photos (name TEXT)"); },
       [&] { std::filesystem::create_directories(ServerDatabase() / "photos"); },
   };
-  for (const auto& other : others) {
-    std::filesystem::remove_all(ServerDatabase());
-    other();
-    const auto playOn = [&] {
-      StartAgain(60);
-      EXPECT_EQ(Player().Jewel(), 777);
-    };
-    if (&other == std::end(others) - 1) {
-      playOn();
-    } else {
-      Earlier(playOn);
-    }
-  }
+  PlayAfterEach(ServerDatabase(), others, [&] {
+    StartAgain(60);
+    EXPECT_EQ(Player().Jewel(), 777);
+  });
   EXPECT_TRUE(std::filesystem::exists(profile() / "server.db.unreadable"));
   EXPECT_TRUE(std::filesystem::is_directory(profile() / "server.db.unreadable-2/photos"));
 }
@@ -112,24 +119,15 @@ TEST_F(MishapScenario, PreferencesOfAnotherKindAreSetAsideAndThePlayerIsToldOnce
       [&] { engine::Database(preferences, "CREATE TABLE photos (name TEXT)"); },
       [&] { std::filesystem::create_directories(preferences / "photos"); },
   };
-  for (const auto& other : others) {
-    std::filesystem::remove(preferences);
-    other();
-    const auto playOn = [&] {
-      Start();
-      Until([] { return SpecDataManager::Initialized; });
-      ExpectToldOnce("device_data_unreadable");
-      EXPECT_TRUE(GameMain::Instance().prologue);
-      driver().PassTitle();
-      driver().UntilPlaying();
-      EXPECT_EQ(Player().Jewel(), 777);
-    };
-    if (&other == std::end(others) - 1) {
-      playOn();
-    } else {
-      Earlier(playOn);
-    }
-  }
+  PlayAfterEach(preferences, others, [&] {
+    Start();
+    Until([] { return SpecDataManager::Initialized; });
+    ExpectToldOnce("device_data_unreadable");
+    EXPECT_TRUE(GameMain::Instance().prologue);
+    driver().PassTitle();
+    driver().UntilPlaying();
+    EXPECT_EQ(Player().Jewel(), 777);
+  });
   EXPECT_TRUE(std::filesystem::exists(profile() / "preferences.db.unreadable-2"));
   EXPECT_TRUE(std::filesystem::is_directory(profile() / "preferences.db.unreadable-3/photos"));
 }
