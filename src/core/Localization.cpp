@@ -5,5 +5,5 @@
 std::string ToLocalizedString(std::string_view key) {
   const auto& texts = SpecDataManager::localizedTextDictionary;
   const auto text = texts.find(key);
-  return text == texts.end() ? SpecDataManager::BuiltInText(key) : text->second->value();
+  return text == texts.end() ? std::string(key) : text->second->value();
 }

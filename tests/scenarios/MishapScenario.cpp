@@ -140,6 +140,7 @@ TEST_F(MishapScenario, ANoticeThatTheServersBalanceDataLacksIsToldFromTheBuiltIn
   std::erase_if(spec.spec_localizing, [](const LocalizeSpecData& row) {
     return row.key == "device_data_unreadable" || row.key == "save_opened_elsewhere";
   });
+  FindBy(spec.spec_option, &OptionSpecData::option_key, "SOCIAL_SHARE_REWARD")->option_value = 321;
   ASSERT_TRUE(
       backend::Store(ServerDatabase()).TryPublishBalance(GameConfiguration::LocalSpecVersion + 1, ToJson(spec)));
   std::ofstream(profile() / "preferences.db", std::ios::trunc) << std::string(4096, '?');
@@ -147,7 +148,7 @@ TEST_F(MishapScenario, ANoticeThatTheServersBalanceDataLacksIsToldFromTheBuiltIn
   options.game.language = "de";
   Start();
   Until([&] { return Shown("alertText") && TextOf("alertText") == german; }, 30);
-  EXPECT_FALSE(SpecDataManager::localizedTextDictionary.contains("device_data_unreadable"));
+  EXPECT_EQ(SpecDataManager::Options.at("SOCIAL_SHARE_REWARD"), 321);
 }
 
 TEST_F(MishapScenario, SettingsFromAWindowsEditorAreRead) {

@@ -1,6 +1,7 @@
 #include "core/title/FirstLoad.h"
 
 #include "core/GameMain.h"
+#include "data/spec/SpecDataManager.h"
 #include "server/NetworkManager.h"
 #include "ui/kit/Kit.h"
 
@@ -16,6 +17,11 @@ constexpr float kSlide = 464.99f;
 constexpr std::array bgColors{Color::Hex(0xa9def5), Color::Hex(0x6c5aa0), Color::Hex(0x7fa3d8),
                               Color::Hex(0xffc6d6), Color::Hex(0xb6e8f2), Color::Hex(0x7fd0f5)};
 
+// The server may never have answered, and then no texts are loaded.
+std::string PanelText(std::string_view key) {
+  return SpecDataManager::Initialized ? ToLocalizedString(key) : SpecDataManager::BuiltInText(key);
+}
+
 // The start asks again at its own pace for what the server fails; the player hears of it when that has gone on for a
 // while.
 bool ServerLost() {
@@ -29,9 +35,9 @@ Node& ShowQuitPanel(Component& owner, std::string name, Sprite sign, std::string
       kit::Frame({}, {.width = 560})
           .Column({
               kit::Well({kit::Row({kit::Picture("dog00_00", 150), kit::Picture(sign, 96)}).Justified(Align::Center)}),
-              kit::Words(ToLocalizedString(headingKey), theme::Sized(theme::kHeading, 32)).Named("heading"),
-              kit::Words(ToLocalizedString(textKey)).Named("content"),
-              kit::ButtonWith({kit::Words(ToLocalizedString("title_quit"), theme::kHeading)})
+              kit::Words(PanelText(headingKey), theme::Sized(theme::kHeading, 32)).Named("heading"),
+              kit::Words(PanelText(textKey)).Named("content"),
+              kit::ButtonWith({kit::Words(PanelText("title_quit"), theme::kHeading)})
                   .Named("buttonQuit")
                   .OnClick(&owner, Loop::Quit),
           });

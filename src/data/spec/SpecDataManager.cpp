@@ -34,6 +34,31 @@ bool LoadStored(std::string_view enciphered) {
   return data && SpecDataManager::LoadSpecData(std::move(*data));
 }
 
+// The built-in texts by key, read when first needed. They stay for the run.
+const SpecDataManager::ByText<LocalizeSpecData>& BuiltInTexts() {
+  static const auto texts = [] {
+    SpecDataManager::ByText<LocalizeSpecData> byKey;
+    for (auto& row : StoredRecord::Read<GameSpec>(BuiltInCopy()).value_or(GameSpec()).spec_localizing) {
+      byKey.try_emplace(row.key, std::move(row));
+    }
+    return byKey;
+  }();
+  return texts;
+}
+
+// A server may hand out a copy published for an earlier version of the game, which lacks the texts that came after.
+// The built-in copy has them, in every language.
+void AddTextsOfTheBuiltInCopy() {
+  for (const auto& [key, row] : BuiltInTexts()) SpecDataManager::localizedTextDictionary.try_emplace(key, &row);
+}
+
+// The cached copy of an earlier download, or of the built-in one.
+bool LoadCached() {
+  if (!LoadStored(Preferences::GetString(kCacheKey))) return false;
+  AddTextsOfTheBuiltInCopy();
+  return true;
+}
+
 bool IsNewerThanCache(const std::vector<SpecVersion>& listed) {
   const auto stored = FromJson<ResPacketGetSpecVersion>(Preferences::GetString(kVersionKey));
   if (!stored || stored->spec_version.size() != listed.size()) return true;
@@ -62,10 +87,10 @@ void SpecDataManager::OnResponseGetSpecVersion(const ResPacketGetSpecVersion& ve
     Preferences::SetString(kCacheKey, BuiltInCopy());
     // The stored versions described the download that has just been replaced.
     Preferences::DeleteKey(kVersionKey);
-  } else if (IsNewerThanCache(versions.spec_version)) {
-    return Download(versions);
+    if (!LoadStored(Preferences::GetString(kCacheKey))) Download(versions);
+  } else if (IsNewerThanCache(versions.spec_version) || !LoadCached()) {
+    Download(versions);
   }
-  if (!LoadStored(Preferences::GetString(kCacheKey))) Download(versions);
 }
 
 void SpecDataManager::Download(const ResPacketGetSpecVersion& versions) {
@@ -91,6 +116,7 @@ void SpecDataManager::DownloadFailed() {
 
 bool SpecDataManager::OnResponseGetSpec(ResPacketGetSpec& reply, const ResPacketGetSpecVersion& versions) {
   if (!LoadSpecData(std::move(reply.data))) return false;
+  AddTextsOfTheBuiltInCopy();
   Preferences::SetString(kCacheKey, StoredRecord::Write(gameSpec));
   Preferences::SetString(kVersionKey, ToJson(versions));
   return true;
@@ -99,7 +125,7 @@ bool SpecDataManager::OnResponseGetSpec(ResPacketGetSpec& reply, const ResPacket
 // Asking again for a copy that the game refuses would only bring it again. The versions stay as they were, so the next
 // run asks once more, by when the server may offer another.
 void SpecDataManager::UseEarlierCopy() {
-  if (!LoadStored(Preferences::GetString(kCacheKey)) && !LoadBuiltIn()) StartRoutine(AskAgainLater());
+  if (!LoadCached() && !LoadBuiltIn()) StartRoutine(AskAgainLater());
 }
 
 Routine SpecDataManager::AskAgainLater() {
@@ -110,15 +136,8 @@ Routine SpecDataManager::AskAgainLater() {
 bool SpecDataManager::LoadBuiltIn() { return LoadStored(BuiltInCopy()); }
 
 std::string SpecDataManager::BuiltInText(std::string_view key) {
-  static const auto texts = [] {
-    ByText<LocalizeSpecData> byKey;
-    for (auto& row : StoredRecord::Read<GameSpec>(BuiltInCopy()).value_or(GameSpec()).spec_localizing) {
-      byKey.try_emplace(row.key, std::move(row));
-    }
-    return byKey;
-  }();
-  const auto row = texts.find(key);
-  return row == texts.end() ? std::string(key) : row->second.value();
+  const auto row = BuiltInTexts().find(key);
+  return row == BuiltInTexts().end() ? std::string(key) : row->second.value();
 }
 
 bool SpecDataManager::LoadSpecData(GameSpec data) {

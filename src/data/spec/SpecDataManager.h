@@ -15,7 +15,8 @@ struct ResPacketGetSpec;
 struct ResPacketGetSpecVersion;
 
 // Holds the balance data. At start-up it picks the built-in copy, the cached one or a download, and builds the
-// lookup tables. The rows never change afterwards, so pointers to them stay good for the run.
+// lookup tables. A copy from the server is given the built-in texts that it lacks, since it may have been published
+// for an earlier version. The rows never change afterwards, so pointers to them stay good for the run.
 class SpecDataManager : public engine::MonoSingleton<SpecDataManager> {
  public:
   template <class Value>
@@ -29,8 +30,7 @@ class SpecDataManager : public engine::MonoSingleton<SpecDataManager> {
   // Puts a copy in use. False, with nothing changed, when SpecCheck finds a problem in it.
   static bool LoadSpecData(GameSpec data);
   static bool LoadBuiltIn();
-  // A text of the built-in copy, in the player's language, for what has to be said although no copy is in use yet or
-  // the copy in use, published by an earlier version, lacks it. A key that it lacks too is given back as it is.
+  // A text of the built-in copy, for what has to be said although no copy is in use yet.
   static std::string BuiltInText(std::string_view key);
 
   // Every row, in the table's order.
