@@ -6,6 +6,7 @@
 #include "backend/Operator.h"
 #include "backend/Protocol.h"
 #include "break/Monkey.h"
+#include "core/GameConfiguration.h"
 #include "data/StoredRecord.h"
 #include "drive/SavedGame.h"
 #include "engine/base/Assets.h"
@@ -227,6 +228,29 @@ void FeedArrivals(std::string_view input) {
   Require(Arrive(input, piece) == Arrive(input, input.size()), "the pieces change what came");
 }
 
+// ---- A server address, as settings.tsv or --server give it: refused, or read into one that reads the same again.
+
+Seeds PrepareAddresses() {
+  return {"http://127.0.0.1:3002/Wrenfield/", " HTTPS://[::1]:80", "cats.example.org:3002/a://b"};
+}
+
+void FeedAddresses(std::string_view input) {
+  std::string address;
+  try {
+    address = GameConfiguration::ServerAddress(input);
+  } catch (const std::runtime_error&) {
+    return;
+  }
+  const auto spaceOrControl = [](char c) {
+    return std::isspace(static_cast<unsigned char>(c)) || std::iscntrl(static_cast<unsigned char>(c));
+  };
+  if (address.empty()) return Require(std::ranges::all_of(input, spaceOrControl), "an address is taken for none");
+  Require(address.starts_with("http://") || address.starts_with("https://"), "an address lacks its scheme");
+  Require(address.ends_with('/'), "an address does not end in /");
+  Require(std::ranges::none_of(address, spaceOrControl), "an address keeps a space or a control character");
+  Require(GameConfiguration::ServerAddress(address) == address, "an address reads differently a second time");
+}
+
 constexpr FuzzTarget kTargets[] = {
     {"save", PrepareSave, FeedSave},
     {"balance", PrepareBalance, FeedBalance},
@@ -234,6 +258,7 @@ constexpr FuzzTarget kTargets[] = {
     {"text", PrepareText, FeedText},
     {"requests", PrepareRequests, FeedRequests},
     {"arrivals", PrepareArrivals, FeedArrivals},
+    {"addresses", PrepareAddresses, FeedAddresses},
 };
 
 }  // namespace
