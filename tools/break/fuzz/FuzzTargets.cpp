@@ -248,6 +248,10 @@ void FeedAddresses(std::string_view input) {
   Require(address.starts_with("http://") || address.starts_with("https://"), "an address lacks its scheme");
   Require(address.ends_with('/'), "an address does not end in /");
   Require(std::ranges::none_of(address, spaceOrControl), "an address keeps a space or a control character");
+  const std::string_view rest = std::string_view(address).substr(address.find("://") + 3);
+  const std::string_view authority = rest.substr(0, rest.find('/'));
+  const size_t hostEnd = authority.starts_with('[') ? authority.find(']') : 0;
+  Require(std::ranges::count(authority.substr(hostEnd), ':') <= 1, "an address has a second port");
   Require(GameConfiguration::ServerAddress(address) == address, "an address reads differently a second time");
 }
 
