@@ -2,12 +2,13 @@
 
 #include "core/Prelude.h"
 #include "data/PlayerDataManager.h"
+#include "data/spec/FirstSteps.h"
 #include "progression/events/PeriodicEventManager.h"
 
 namespace ResourceManager {
 namespace {
 
-constexpr int kRatWorkPlace = 18;
+constexpr int kRatWorkPlace = FirstSteps::kRatWorkPlaceType;
 constexpr std::string_view kCat = "cat", kDog = "dog", kGuest = "specialguest";
 
 // In the order of CommonResource.
