@@ -8,11 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "backend/Operator.h"
 #include "backend/Server.h"
 #include "core/GameConfiguration.h"
+#include "data/spec/Pictures.h"
 #include "data/spec/SpecCheck.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Table.h"
 
 namespace {
 
@@ -57,6 +61,16 @@ std::string ReadBalance(const std::string& file) {
     throw std::runtime_error("games would refuse this balance data: " + SpecCheck::TooLarge(text.size(), false));
   }
   return text;
+}
+
+// The rows whose pictures the games of this version lack, as the art built beside this server says, a line each.
+std::vector<std::string> Undrawn(std::string_view json) {
+  const std::filesystem::path index = engine::Assets::Path("art/index.tsv");
+  if (!std::filesystem::exists(index)) return {"there is no art beside this server, so no row was compared with it"};
+  std::set<std::string, std::less<>> pictures;
+  for (const auto& row : engine::Table(index)) pictures.insert(row["name"]);
+  return SpecPictures::Undrawn(engine::FromJson<GameSpec>(json).value_or(GameSpec()),
+                               [&](std::string_view name) { return pictures.contains(name); });
 }
 
 }  // namespace
@@ -120,7 +134,10 @@ int main(int argc, char** argv) try {
           return *forced + "; pass --force-update if that is meant";
         },
         .builtInVersion = GameConfiguration::LocalSpecVersion};
-    Operator::PublishBalance(database, version, ReadBalance(file), check, forceUpdate);
+    const std::string json = ReadBalance(file);
+    Operator::PublishBalance(database, version, json, check, forceUpdate);
+    // Data may be published ahead of the version of the game that draws all of it.
+    for (const std::string& line : Undrawn(json)) fmt::print("{}\n", line);
     fmt::print("Published balance data version {}\n", version);
   });
 

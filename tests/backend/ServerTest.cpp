@@ -605,4 +605,27 @@ TEST_F(GameServer, RefusesToPublishBalanceDataThatTheGameWouldRefuse) {
   EXPECT_EQ(Ask("spec/getSpec")["data"]["spec_later"].size(), 600);
 }
 
+TEST_F(GameServer, NamesTheRowsThatThisVersionCannotDrawAndPublishesThem) {
+  GameSpec ahead = SmallSpec();
+  ahead.spec_tool.push_back({.id = 99, .probability = 1, .task_size = 1});
+  ahead.spec_customer.push_back({.probability = 1, .id = "cat_99"});
+  ahead.spec_decoration.push_back({.type = 8, .id = 13});
+  ahead.spec_decoration.push_back({.type = 99, .id = 1});
+  AddNamedTexts(ahead);
+  std::ofstream(folder / "ahead.json") << engine::ToJson(ahead);
+  const auto rowOf = [&](const auto& rows) { return rows.size(); };
+  EXPECT_EQ(
+      ServerProcess::Output({"balance", "--db", database, "--version", "51", folder / "ahead.json"}),
+      fmt::format("spec_tool row {} (id 99): this version has no picture tool_99, and leaves the row out of play\n"
+                  "spec_decoration row {} (99_1): this version has no picture deco99_1, and leaves the row out of "
+                  "play\n"
+                  "spec_customer row {} (cat_99): this version has no picture cat99_00, and leaves the row out of "
+                  "play\n"
+                  "Published balance data version 51\n",
+                  rowOf(ahead.spec_tool), rowOf(ahead.spec_decoration),
+                  1 + std::ranges::distance(ahead.spec_customer.begin(),
+                                            std::ranges::find(ahead.spec_customer, "cat_99", &CustomerSpecData::id))));
+  EXPECT_EQ(Ask("spec/getSpecVersion")["spec_version"][0]["version"], 51);
+}
+
 }  // namespace

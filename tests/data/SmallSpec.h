@@ -9,6 +9,15 @@
 #include "data/spec/SpecCheck.h"
 #include "engine/base/Assets.h"
 
+// A text for each that the rows name and that is missing, worded as its key.
+inline void AddNamedTexts(GameSpec& spec) {
+  std::set<std::string, std::less<>> texts;
+  for (const LocalizeSpecData& row : spec.spec_localizing) texts.insert(row.key);
+  for (const auto& [key, namer] : SpecCheck::NamedTexts(spec)) {
+    if (texts.insert(key).second) spec.spec_localizing.push_back({.key = key, .en = key, .kr = key});
+  }
+}
+
 // The rows and options without which the game refuses a copy, taken from the built-in one and emptied: options at 0
 // (1 where the game divides by them), dialogues without events and guests without conditions; and the texts that the
 // rows name, each worded as its key.
@@ -34,11 +43,7 @@ inline void AddWhatPlayNeeds(GameSpec& spec) {
     if (!row.id.starts_with("special_")) continue;
     spec.spec_customer.push_back({.id = row.id, .collection_order = row.collection_order, .spawn_interval = 60});
   }
-  std::set<std::string, std::less<>> texts;
-  for (const LocalizeSpecData& row : spec.spec_localizing) texts.insert(row.key);
-  for (const auto& [key, namer] : SpecCheck::NamedTexts(spec)) {
-    if (texts.insert(key).second) spec.spec_localizing.push_back({.key = key, .en = key, .kr = key});
-  }
+  AddNamedTexts(spec);
 }
 
 // Balance data with round numbers, so that tuning the real game breaks no test of the rules.
