@@ -263,8 +263,8 @@ class Rules {
     Customers();
     Dialogues();
     Quests();
-    Texts();
     Tutorial();
+    Texts();
     Skins();
     NewPlayer();
     return problem_;
