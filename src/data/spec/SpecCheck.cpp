@@ -129,41 +129,39 @@ std::string RowName(std::string_view table, size_t index, std::string_view key =
                      : fmt::format("{} row {} ({})", table, index + 1, key);
 }
 
-// What tells a row of each table from the others, besides its position; empty for a table without such a key.
-template <class Row>
-std::string KeyAt(const std::vector<Row>& rows, size_t index, std::string (*key)(const Row&)) {
-  return index < rows.size() ? key(rows[index]) : std::string();
+// What tells a row of each table from the others, besides its position.
+std::string KeyOf(const ToolSpecData& row) { return fmt::format("id {}", row.id); }
+std::string KeyOf(const StaffSpecData& row) { return fmt::format("id {}", row.id); }
+std::string KeyOf(const DecorationSpecData& row) { return fmt::format("{}_{}", row.type, row.id); }
+std::string KeyOf(const CustomerSpecData& row) { return row.id; }
+std::string KeyOf(const DialogueSpecData& row) { return fmt::format("{} page {}", row.key, row.page); }
+std::string KeyOf(const QuestSpecData& row) { return fmt::format("id {}", row.id); }
+std::string KeyOf(const LocalizeSpecData& row) { return row.key; }
+std::string KeyOf(const TutorialSpecData& row) { return fmt::format("step {} {}", row.step, row.ui_key); }
+std::string KeyOf(const OptionSpecData& row) { return row.option_key; }
+std::string KeyOf(const SkinSpecData& row) { return SkinKey{static_cast<eSkinType>(row.type), row.id}.ToString(); }
+
+template <auto table>
+std::string KeyIn(const GameSpec& data, size_t index) {
+  const auto& rows = data.*table;
+  return index < rows.size() ? KeyOf(rows[index]) : std::string();
 }
 
+// Empty for a table that the game does not know.
 std::string RowKey(const GameSpec& data, std::string_view table, size_t index) {
   using Key = std::string (*)(const GameSpec&, size_t);
-  // clang-format off
   static constexpr std::pair<std::string_view, Key> kKeys[] = {
-      {"spec_tool", [](const GameSpec& d, size_t i) {
-         return KeyAt<ToolSpecData>(d.spec_tool, i, [](const auto& row) { return fmt::format("id {}", row.id); }); }},
-      {"spec_staff", [](const GameSpec& d, size_t i) {
-         return KeyAt<StaffSpecData>(d.spec_staff, i, [](const auto& row) { return fmt::format("id {}", row.id); }); }},
-      {"spec_decoration", [](const GameSpec& d, size_t i) {
-         return KeyAt<DecorationSpecData>(d.spec_decoration, i,
-                                          [](const auto& row) { return fmt::format("{}_{}", row.type, row.id); }); }},
-      {"spec_customer", [](const GameSpec& d, size_t i) {
-         return KeyAt<CustomerSpecData>(d.spec_customer, i, [](const auto& row) { return row.id; }); }},
-      {"spec_dialogue", [](const GameSpec& d, size_t i) {
-         return KeyAt<DialogueSpecData>(d.spec_dialogue, i,
-                                        [](const auto& row) { return fmt::format("{} page {}", row.key, row.page); }); }},
-      {"spec_quest", [](const GameSpec& d, size_t i) {
-         return KeyAt<QuestSpecData>(d.spec_quest, i, [](const auto& row) { return fmt::format("id {}", row.id); }); }},
-      {"spec_localizing", [](const GameSpec& d, size_t i) {
-         return KeyAt<LocalizeSpecData>(d.spec_localizing, i, [](const auto& row) { return row.key; }); }},
-      {"spec_tutorial", [](const GameSpec& d, size_t i) {
-         return KeyAt<TutorialSpecData>(d.spec_tutorial, i,
-                                        [](const auto& row) { return fmt::format("step {} {}", row.step, row.ui_key); }); }},
-      {"spec_option", [](const GameSpec& d, size_t i) {
-         return KeyAt<OptionSpecData>(d.spec_option, i, [](const auto& row) { return row.option_key; }); }},
-      {"spec_skin", [](const GameSpec& d, size_t i) {
-         return KeyAt<SkinSpecData>(d.spec_skin, i, [](const auto& row) { return SkinKey{static_cast<eSkinType>(row.type), row.id}.ToString(); }); }},
+      {"spec_tool", KeyIn<&GameSpec::spec_tool>},
+      {"spec_staff", KeyIn<&GameSpec::spec_staff>},
+      {"spec_decoration", KeyIn<&GameSpec::spec_decoration>},
+      {"spec_customer", KeyIn<&GameSpec::spec_customer>},
+      {"spec_dialogue", KeyIn<&GameSpec::spec_dialogue>},
+      {"spec_quest", KeyIn<&GameSpec::spec_quest>},
+      {"spec_localizing", KeyIn<&GameSpec::spec_localizing>},
+      {"spec_tutorial", KeyIn<&GameSpec::spec_tutorial>},
+      {"spec_option", KeyIn<&GameSpec::spec_option>},
+      {"spec_skin", KeyIn<&GameSpec::spec_skin>},
   };
-  // clang-format on
   const auto* found = std::ranges::find(kKeys, table, &std::pair<std::string_view, Key>::first);
   return found == std::end(kKeys) ? std::string() : found->second(data, index);
 }
