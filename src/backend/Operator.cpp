@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
-#include <nlohmann/json.hpp>
+#include <limits>
 
 #include "backend/Input.h"
 #include "backend/Store.h"
@@ -34,20 +34,24 @@ void AddCoupon(const std::filesystem::path& database, std::string_view code, int
 void PublishBalance(const std::filesystem::path& database, int version, std::string_view json,
                     const BalanceCheck& check, bool acceptWarning) {
   if (!check.problem || !check.warning) throw std::logic_error("balance data is published only with the game's check");
-  // The text is checked as it came, so that what is wrong in it is found by its line and column.
+  if (version <= check.builtInVersion) {
+    throw std::runtime_error(
+        fmt::format("the version must be above {}, that of the copy built into the games, which "
+                    "download only a newer one",
+                    check.builtInVersion));
+  }
+  if (version == std::numeric_limits<int>::max()) {
+    throw std::runtime_error(fmt::format("the version must be below {}, so that a later one can follow it", version));
+  }
+  // The games find the data inside a reply, where a byte-order mark would be out of place.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (json.starts_with(kByteOrderMark)) json.remove_prefix(kByteOrderMark.size());
+  // What the games' check reads is what they are sent, so that it finds what is wrong by line and column.
   if (const auto problem = check.problem(json))
     throw std::runtime_error("games would refuse this balance data: " + *problem);
-  const Json balance = ParseObject(json);
-  if (balance.is_null()) throw std::runtime_error("the balance data is not a JSON object");
-  const std::string published = balance.dump();
-  if (const auto problem = check.problem(published)) {
-    throw std::runtime_error("games would refuse this balance data: " + *problem);
-  }
-  if (const auto warning = check.warning(published); warning && !acceptWarning) {
-    throw std::runtime_error(*warning);
-  }
+  if (const auto warning = check.warning(json); warning && !acceptWarning) throw std::runtime_error(*warning);
   Store store(database);
-  if (!store.TryPublishBalance(version, published)) {
+  if (!store.TryPublishBalance(version, json)) {
     throw std::runtime_error(fmt::format("the version must be above {}", store.BalanceVersion()));
   }
 }

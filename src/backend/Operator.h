@@ -35,9 +35,12 @@ struct BalanceCheck {
   // What it would make the games do that their players would not want, such as an update from the store before they
   // may play; none when nothing.
   std::function<std::optional<std::string>(std::string_view json)> warning;
+  // The version of the copy that the games have built in, which they replace only by a newer one.
+  int builtInVersion = 0;
 };
 
-// Offers balance data to the games whose own is older. The version must be above the one published last. Data that
+// Offers balance data to the games whose own is older. The version must be above the one published last and the games'
+// built-in one, and leave room for another after it. The data goes out as it is given. Data that
 // the check warns of is published only when the operator accepts the warning. A refusal changes nothing stored.
 void PublishBalance(const std::filesystem::path& database, int version, std::string_view json,
                     const BalanceCheck& check, bool acceptWarning = false);

@@ -5,12 +5,18 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "backend/Operator.h"
 #include "backend/Server.h"
+#include "core/GameConfiguration.h"
+#include "data/spec/Pictures.h"
 #include "data/spec/SpecCheck.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Table.h"
 
 namespace {
 
@@ -38,10 +44,33 @@ void ServeUntilStopped(const Server::Options& options) {
   sigwait(&stop, &received);
 }
 
-std::string ReadFile(const std::string& file) {
-  std::ifstream input(file);
+// Balance data up to the most that a game downloads: a file beyond it is refused by its size before it is read, and
+// one whose size is not known beforehand, such as a device, is read no further than one byte past the limit.
+std::string ReadBalance(const std::string& file) {
+  const size_t limit = SpecCheck::LargestText();
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  if (!error && size > limit)
+    throw std::runtime_error("games would refuse this balance data: " + SpecCheck::TooLarge(size));
+  std::ifstream input(file, std::ios::binary);
   if (!input) throw std::runtime_error("cannot read " + file);
-  return {std::istreambuf_iterator<char>(input), {}};
+  std::string text(limit + 1, '\0');
+  input.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(input.gcount()));
+  if (text.size() > limit) {
+    throw std::runtime_error("games would refuse this balance data: " + SpecCheck::TooLarge(text.size(), false));
+  }
+  return text;
+}
+
+// The rows whose pictures the games of this version lack, as the art built beside this server says, a line each.
+std::vector<std::string> Undrawn(std::string_view json) {
+  const std::filesystem::path index = engine::Assets::Path("art/index.tsv");
+  if (!std::filesystem::exists(index)) return {"there is no art beside this server, so no row was compared with it"};
+  std::set<std::string, std::less<>> pictures;
+  for (const auto& row : engine::Table(index)) pictures.insert(row["name"]);
+  return SpecPictures::Undrawn(engine::FromJson<GameSpec>(json).value_or(GameSpec()),
+                               [&](std::string_view name) { return pictures.contains(name); });
 }
 
 }  // namespace
@@ -103,8 +132,12 @@ int main(int argc, char** argv) try {
           const auto forced = SpecCheck::ForcedUpdate(engine::FromJson<GameSpec>(json).value_or(GameSpec()));
           if (!forced) return std::nullopt;
           return *forced + "; pass --force-update if that is meant";
-        }};
-    Operator::PublishBalance(database, version, ReadFile(file), check, forceUpdate);
+        },
+        .builtInVersion = GameConfiguration::LocalSpecVersion};
+    const std::string json = ReadBalance(file);
+    Operator::PublishBalance(database, version, json, check, forceUpdate);
+    // Data may be published ahead of the version of the game that draws all of it.
+    for (const std::string& line : Undrawn(json)) fmt::print("{}\n", line);
     fmt::print("Published balance data version {}\n", version);
   });
 

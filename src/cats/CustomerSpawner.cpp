@@ -3,6 +3,7 @@
 #include "cats/Customer.h"
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
+#include "core/ResourceManager.h"
 #include "core/util/Utils.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/SpecDataManager.h"
@@ -63,13 +64,14 @@ void CustomerSpawner::UpdateSpawnAble() {
   for (const CustomerSpecData& row : SpecDataManager::GetCustomerSpecDatas()) {
     const std::optional<int> number = CatNumber(row);
     std::vector<int>& cats = SpawnAbleCatIdsDictionary[row.need_key.empty() ? kAnyCaller : row.need_key];
-    if (number && !Holds(cats, *number) && Qualifies(row)) cats.push_back(*number);
+    if (number && !Holds(cats, *number) && Qualifies(row) && ResourceManager::CanDraw(row)) cats.push_back(*number);
   }
 }
 
 void CustomerSpawner::UpdateOrderAble() {
   for (const ToolSpecData& row : SpecDataManager::GetToolSpecDatas()) {
-    if (Player().AccumulatedHeart() >= row.spawn_condition && !Holds(OrderableToolIds, row.id)) {
+    if (Player().AccumulatedHeart() >= row.spawn_condition && !Holds(OrderableToolIds, row.id) &&
+        ResourceManager::CanDraw(row)) {
       OrderableToolIds.push_back(row.id);
     }
   }

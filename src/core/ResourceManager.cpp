@@ -2,12 +2,14 @@
 
 #include "core/Prelude.h"
 #include "data/PlayerDataManager.h"
+#include "data/spec/FirstSteps.h"
+#include "data/spec/Pictures.h"
 #include "progression/events/PeriodicEventManager.h"
 
 namespace ResourceManager {
 namespace {
 
-constexpr int kRatWorkPlace = 18;
+constexpr int kRatWorkPlace = FirstSteps::kRatWorkPlaceType;
 constexpr std::string_view kCat = "cat", kDog = "dog", kGuest = "specialguest";
 
 // In the order of CommonResource.
@@ -77,6 +79,16 @@ Sprite GetRatSprite(int slot, int frame) { return Frame("rat", slot, frame); }
 Sprite GetDecorationSprite(int type, int slot) {
   return type == kRatWorkPlace ? GetRatSprite(slot) : Sprite::Find(fmt::format("deco{:02}_{}", type, slot));
 }
+
+template <class Row>
+bool HasPicture(const Row& row) {
+  const auto picture = SpecPictures::Of(row);
+  return !picture || Sprite::Find(*picture);
+}
+
+bool CanDraw(const ToolSpecData& row) { return HasPicture(row); }
+bool CanDraw(const CustomerSpecData& row) { return HasPicture(row); }
+bool CanDraw(const DecorationSpecData& row) { return HasPicture(row); }
 
 Sprite GetTalkerSprite(std::string_view key) {
   constexpr std::string_view kStaffPrefix = "staff_name_";

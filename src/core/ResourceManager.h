@@ -7,6 +7,9 @@
 #include "engine/render/Sprite.h"
 
 enum class ePostId;
+struct ToolSpecData;
+struct CustomerSpecData;
+struct DecorationSpecData;
 
 // The shared icons.
 enum class CommonResource {
@@ -55,6 +58,12 @@ Sprite GetFoodSprite(int id);
 // The rat of a level slot, in frame 0 or 1.
 Sprite GetRatSprite(int slot, int frame = 0);
 Sprite GetDecorationSprite(int type, int slot);
+
+// Whether this build has the picture of a balance row. Data made for a later version may hold rows that it has not,
+// and the game leaves those out of play.
+bool CanDraw(const ToolSpecData& row);
+bool CanDraw(const CustomerSpecData& row);
+bool CanDraw(const DecorationSpecData& row);
 
 // The portrait of a dialogue's talker.
 Sprite GetTalkerSprite(std::string_view key);

@@ -9,6 +9,7 @@
 #include "core/GameMain.h"
 #include "core/Prelude.h"
 #include "data/StoredRecord.h"
+#include "data/spec/FirstSteps.h"
 #include "engine/base/Worker.h"
 #include "engine/storage/Preferences.h"
 #include "server/NetRequests.h"
@@ -28,8 +29,8 @@ constexpr std::string_view kSentStampKey = "playerdata_server_sent";
 // The moments at which the runs whose saves it sent there began, the latest last.
 constexpr std::string_view kSentLoginsKey = "playerdata_server_logins";
 constexpr size_t kMostSentLogins = 16;
-constexpr int kFirstTool = 1;
-constexpr int kFirstDog = 1;
+using FirstSteps::kFirstDog;
+using FirstSteps::kFirstTool;
 // Each request puts the write off by a step, and sweeping up a full floor makes hundreds.
 constexpr int kLongestSaveDelaySteps = 30;
 

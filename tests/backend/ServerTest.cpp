@@ -14,6 +14,7 @@
 #include "backend/Operator.h"
 #include "data/SmallSpec.h"
 #include "data/spec/SpecCheck.h"
+#include "engine/base/Format.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Database.h"
 #include "support/LoopbackSocket.h"
@@ -502,6 +503,8 @@ TEST_F(GameServer, RefusesToPublishBalanceDataThatTheGameWouldRefuse) {
     return std::ranges::find(spec.spec_option, key, &OptionSpecData::option_key)->option_value;
   };
   const std::string small = engine::ToJson(SmallSpec());
+  const std::string oversized =
+      R"({"spec_localizing": [{"key": ")" + std::string(SpecCheck::LargestText(), 'x') + R"("}]})";
   const std::pair<std::string, std::string> faults[] = {
       {edited([](GameSpec& spec) { spec.spec_customer.clear(); }), "the table spec_customer is missing or empty"},
       {edited([](GameSpec& spec) { spec.spec_tutorial.clear(); }), "the table spec_tutorial is missing or empty"},
@@ -519,14 +522,15 @@ TEST_F(GameServer, RefusesToPublishBalanceDataThatTheGameWouldRefuse) {
       {edited([&](GameSpec& spec) { option(spec, "FIRST_USER_HEART") = -1; }),
        "spec_option row 1 (FIRST_USER_HEART), option_value: -1 is negative"},
       {edited([&](GameSpec& spec) { option(spec, "FIRST_USER_HEART") = 3e9; }),
-       "spec_option row 1, option_value: 3000000000 is beyond 1000000000, the most that the game counts"},
+       "spec_option row 1 (FIRST_USER_HEART), option_value: 3000000000 is beyond 1000000000, the most that the game "
+       "counts"},
       {std::regex_replace(small, std::regex(R"("FIRST_USER_HEART","option_value":300.9)"),
                           R"("FIRST_USER_HEART","option_value":1e300)"),
-       "spec_option row 1, option_value: 1e+300 where a number that a 32-bit float holds belongs"},
+       "spec_option row 1 (FIRST_USER_HEART), option_value: 1e+300 where a number that a 32-bit float holds belongs"},
       {std::regex_replace(small, std::regex(R"("need_heart_up":30)"), R"("need_heart_up":"30")"),
-       R"(spec_tool row 1, need_heart_up: "30" where a 32-bit whole number belongs)"},
+       R"(spec_tool row 1 (id 1), need_heart_up: "30" where a 32-bit whole number belongs)"},
       {std::regex_replace(small, std::regex(R"("reward_value":0)"), R"("reward_value":null)"),
-       "spec_quest row 1, reward_value: null where a 32-bit whole number belongs"},
+       "spec_quest row 1 (id 1), reward_value: null where a 32-bit whole number belongs"},
       {edited([](GameSpec& spec) { spec.spec_tool.push_back(spec.spec_tool[0]); }),
        "spec_tool row 2, id: 1 is listed twice, first in row 1"},
       {edited([](GameSpec& spec) { spec.spec_staff.push_back(spec.spec_staff[1]); }),
@@ -554,13 +558,71 @@ TEST_F(GameServer, RefusesToPublishBalanceDataThatTheGameWouldRefuse) {
       {R"({"spec_tool": [null]})", "spec_tool row 1: null where a record belongs"},
       {R"({"spec_tool": {"id": 1}})", "spec_tool: a record where a list belongs"},
       {R"([1, 2])", "the balance data: a list where a record belongs"},
-      {R"({"spec_localizing": [{"key": ")" + std::string(SpecCheck::LargestText(), 'x') + R"("}]})",
-       "the balance data is 32.0 MiB, and a game downloads at most 32.0 MiB of it"},
+      {oversized, fmt::format("the balance data is {} bytes, and a game downloads at most {} bytes of it",
+                              engine::N0(static_cast<int64_t>(oversized.size())),
+                              engine::N0(static_cast<int64_t>(SpecCheck::LargestText())))},
+      // Numbers beyond what any reading holds, shown by their first digits.
+      {std::regex_replace(small, std::regex(R"("need_heart_up":30)"), R"("need_heart_up":-1e400)"),
+       "the balance data is not JSON: line 1, column 70: the number -1e400 lies beyond what a reading holds"},
+      {std::regex_replace(small, std::regex(R"("need_heart_up":30)"), R"("need_heart_up":)" + std::string(400, '7')),
+       "the balance data is not JSON: line 1, column 70: the number 777777777777... (400 characters) lies beyond what "
+       "a reading holds"},
+      // What the file is, and where it goes wrong: columns in characters, and binary data by its first odd byte.
+      {"{\"spec_tool\": [],\n  \"ünïcödé\": [,]}",
+       "the balance data is not JSON: line 2, column 15: syntax error "
+       "while parsing value - unexpected ','; expected '[', '{', or a literal"},
+      {std::string("\x1f\x8b\x08\0[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[", 40),
+       "the balance data is not JSON: line 1, column 1: the byte 0x1F, which no JSON text holds; the file is "
+       "compressed with gzip"},
+      {std::string(32, '[') + std::string(32, ']'),
+       "the balance data is not JSON: line 1, column 32: the text nests deeper than 31"},
+      // A new player must get going.
+      {edited([](GameSpec& spec) { spec.spec_decoration[3].increase_efficiency = 1e-30f; }),
+       "spec_decoration row 4 (18_1), increase_efficiency: 1e-30 has a rat of the first level take 1e+30 s over the "
+       "tutorial's toy, and a new player must see it made within 120 s"},
+      {edited([](GameSpec& spec) { spec.spec_tool[0].task_size = 121; }),
+       "spec_tool row 1 (id 1), task_size: a rat of the first level takes 121 s to make it, and a new player must see "
+       "the first toy made within 120 s"},
+      {edited([](GameSpec& spec) { spec.spec_tool[0].income = 0; }),
+       "spec_tool row 1 (id 1), income: the first toy earns a new player 0 hearts, with what the tutorial buys, and it "
+       "must earn some"},
+      {edited([](GameSpec& spec) { spec.spec_customer[0].min_foot = 1'000'000; }),
+       "spec_customer: no cat comes after the tutorial, for each asks for more than a new player has: 100 paw prints, "
+       "the toy 1, and the decorations 8_1 and 18_1, or is drawn with a probability of 0"},
+      {edited([](GameSpec& spec) { spec.spec_customer[0].deco_1 = "4_1"; }),
+       "spec_customer: no cat comes after the tutorial, for each asks for more than a new player has: 100 paw prints, "
+       "the toy 1, and the decorations 8_1 and 18_1, or is drawn with a probability of 0"},
+      // Quests count what the game counts, and the texts are there in every language and hold nothing that hides.
+      {edited([](GameSpec& spec) { spec.spec_quest[1].key = "never_counted"; }),
+       R"(spec_quest row 2 (id 2), key: the game counts nothing called "never_counted")"},
+      {std::regex_replace(small, std::regex(R"("kr":"",)"), ""),
+       "spec_localizing row 1 (hello), kr: absent, and every member of this record must be there"},
+      {edited([](GameSpec& spec) {
+         std::erase_if(spec.spec_localizing, [](auto& row) { return row.key == "tool_name_1"; });
+       }),
+       "spec_localizing: there is no English text tool_name_1, which spec_tool row 1 (id 1) names"},
+      {edited([](GameSpec& spec) { spec.spec_localizing.back().en.clear(); }),
+       fmt::format("spec_localizing: there is no English text {0}, which {1} names",
+                   SpecCheck::NamedTexts(SmallSpec()).back().key, SpecCheck::NamedTexts(SmallSpec()).back().namer)},
+      {edited([](GameSpec& spec) { spec.spec_localizing[0].ja = "\u3042\u202e\u3044"; }),
+       "spec_localizing row 1 (hello), ja: character 2 is U+202E, and a text holds no control characters but line "
+       "breaks, and no marks of writing direction"},
+      {edited([](GameSpec& spec) { spec.spec_localizing[0].de = "Hallo\tdu"; }),
+       "spec_localizing row 1 (hello), de: character 6 is U+0009, and a text holds no control characters but line "
+       "breaks, and no marks of writing direction"},
   };
   ASSERT_EQ(refusal(small, {}, 52), "");
   for (const auto& [json, reason] : faults) {
     EXPECT_EQ(refusal(json), "tibblefold-server: games would refuse this balance data: " + reason + "\n");
   }
+  EXPECT_EQ(refusal(small, {}, 50),
+            "tibblefold-server: the version must be above 50, that of the copy built into the games, which download "
+            "only a newer one\n");
+  EXPECT_EQ(refusal(small, {}, std::numeric_limits<int>::max()),
+            "tibblefold-server: the version must be below 2147483647, so that a later one can follow it\n");
+  EXPECT_EQ(refusal(edited([&](GameSpec& spec) { option(spec, "FORCE_UPDATE_VERSION") = 10801.5; })),
+            "tibblefold-server: FORCE_UPDATE_VERSION 10801.5 sends every game below it to the store before it plays: "
+            "version 10801, the games' own, and all older ones; pass --force-update if that is meant\n");
   const std::string forced = edited([&](GameSpec& spec) { option(spec, "FORCE_UPDATE_VERSION") = 99999; });
   EXPECT_EQ(refusal(forced),
             "tibblefold-server: FORCE_UPDATE_VERSION 99999 sends every game below it to the store before it plays: the "
@@ -569,6 +631,41 @@ TEST_F(GameServer, RefusesToPublishBalanceDataThatTheGameWouldRefuse) {
   EXPECT_EQ(Ask("spec/getSpecVersion")["spec_version"][0]["version"], 52);
   EXPECT_EQ(Ask("spec/getSpec")["data"]["spec_option"].size(), SmallSpec().spec_option.size());
   EXPECT_EQ(refusal(forced, {"--force-update"}), "");
+
+  // A file is read no further than a game would download.
+  EXPECT_EQ(ServerProcess::Refusal({"balance", "--db", database, "--version", "54", "/dev/zero"}),
+            fmt::format("tibblefold-server: games would refuse this balance data: the balance data is more than {0} "
+                        "bytes, and a game downloads at most {0} bytes of it\n",
+                        engine::N0(static_cast<int64_t>(SpecCheck::LargestText()))));
+  // A table that this version does not know is taken however wide, as the games take it, and a byte-order mark is
+  // left out of what they are sent.
+  Json later = Json::parse(small);
+  for (int i = 0; i < 600; ++i) later["spec_later"][fmt::format("k{}", i)] = i;
+  EXPECT_EQ(refusal("\xEF\xBB\xBF" + later.dump(), {}, 54), "");
+  EXPECT_EQ(Ask("spec/getSpec")["data"]["spec_later"].size(), 600);
+}
+
+TEST_F(GameServer, NamesTheRowsThatThisVersionCannotDrawAndPublishesThem) {
+  GameSpec ahead = SmallSpec();
+  ahead.spec_tool.push_back({.id = 99, .probability = 1, .task_size = 1});
+  ahead.spec_customer.push_back({.probability = 1, .id = "cat_99"});
+  ahead.spec_decoration.push_back({.type = 8, .id = 13});
+  ahead.spec_decoration.push_back({.type = 99, .id = 1});
+  AddNamedTexts(ahead);
+  std::ofstream(folder / "ahead.json") << engine::ToJson(ahead);
+  const auto rowOf = [&](const auto& rows) { return rows.size(); };
+  EXPECT_EQ(
+      ServerProcess::Output({"balance", "--db", database, "--version", "51", folder / "ahead.json"}),
+      fmt::format("spec_tool row {} (id 99): this version has no picture tool_99, and leaves the row out of play\n"
+                  "spec_decoration row {} (99_1): this version has no picture deco99_1, and leaves the row out of "
+                  "play\n"
+                  "spec_customer row {} (cat_99): this version has no picture cat99_00, and leaves the row out of "
+                  "play\n"
+                  "Published balance data version 51\n",
+                  rowOf(ahead.spec_tool), rowOf(ahead.spec_decoration),
+                  1 + std::ranges::distance(ahead.spec_customer.begin(),
+                                            std::ranges::find(ahead.spec_customer, "cat_99", &CustomerSpecData::id))));
+  EXPECT_EQ(Ask("spec/getSpecVersion")["spec_version"][0]["version"], 51);
 }
 
 }  // namespace

@@ -6,10 +6,21 @@
 #include "core/GameConfiguration.h"
 #include "core/util/Utils.h"
 #include "data/spec/GameSpec.h"
+#include "data/spec/SpecCheck.h"
 #include "engine/base/Assets.h"
 
+// A text for each that the rows name and that is missing, worded as its key.
+inline void AddNamedTexts(GameSpec& spec) {
+  std::set<std::string, std::less<>> texts;
+  for (const LocalizeSpecData& row : spec.spec_localizing) texts.insert(row.key);
+  for (const auto& [key, namer] : SpecCheck::NamedTexts(spec)) {
+    if (texts.insert(key).second) spec.spec_localizing.push_back({.key = key, .en = key, .kr = key});
+  }
+}
+
 // The rows and options without which the game refuses a copy, taken from the built-in one and emptied: options at 0
-// (1 where the game divides by them), dialogues without events and guests without conditions.
+// (1 where the game divides by them), dialogues without events and guests without conditions; and the texts that the
+// rows name, each worded as its key.
 inline void AddWhatPlayNeeds(GameSpec& spec) {
   static const GameSpec builtIn =
       engine::FromJson<GameSpec>(
@@ -32,6 +43,7 @@ inline void AddWhatPlayNeeds(GameSpec& spec) {
     if (!row.id.starts_with("special_")) continue;
     spec.spec_customer.push_back({.id = row.id, .collection_order = row.collection_order, .spawn_interval = 60});
   }
+  AddNamedTexts(spec);
 }
 
 // Balance data with round numbers, so that tuning the real game breaks no test of the rules.
@@ -45,7 +57,8 @@ inline GameSpec SmallSpec() {
                         {"type": 8, "id": 1, "foot_increase": 100, "heart_per_min": 2},
                         {"type": 18, "id": 1, "increase_efficiency": 1}],
     "spec_customer": [{"id": "cat_1", "probability": 1}],
-    "spec_quest": [{"id": 1, "category": 2, "object_value": 1}, {"id": 2, "category": 1, "object_value": 1}],
+    "spec_quest": [{"id": 1, "key": "daily_visit_count", "category": 2, "object_value": 1},
+                   {"id": 2, "key": "cumulative_customer_visit", "category": 1, "object_value": 1}],
     "spec_localizing": [{"key": "hello", "en": "Hello, {0}", "de": "Hallo, {0}"}, {"key": ""}, {"key": ""}],
     "spec_option": [{"option_key": "FIRST_USER_HEART", "option_value": 300.9},
                     {"option_key": "INFRONT_TOTAL_MIN", "option_value": 60},

@@ -143,6 +143,9 @@ TEST_F(SpecData, ADownloadThatTheGameCannotPlayOrGetLeavesTheCopyFromBeforeInUse
       ToJson(ResPacketGetSpec{{}, withoutCats}),
       std::regex_replace(good, std::regex(R"("need_heart_up":30)"), R"("need_heart_up":"30")"),
       std::regex_replace(good, std::regex(R"("option_value":300.9)"), R"("option_value":1e300)"),
+      // Numbers that no reading holds.
+      std::regex_replace(good, std::regex(R"("option_value":300.9)"), R"("option_value":-1e400)"),
+      std::regex_replace(good, std::regex(R"("need_heart_up":30)"), R"("need_heart_up":)" + std::string(400, '9')),
       // More than a game takes in one reply: it never arrives.
       R"({"data": {"spec_localizing": [{"key": ")" + std::string(Http::kMaxReplyBytes, 'x') + R"("}]}})",
   };

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "backend/Store.h"
+#include "cats/CustomerSpawner.h"
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
 #include "data/StoredRecord.h"
@@ -9,6 +10,7 @@
 #include "engine/storage/Profile.h"
 #include "server/NetRequests.h"
 #include "services/sharing/ShareSheet.h"
+#include "shop/catalogue/LineItem.h"
 #include "support/Scenario.h"
 #include "support/ScriptedServer.h"
 #include "support/ServerProcess.h"
@@ -177,6 +179,38 @@ TEST_F(OnlineScenario, NewerBalanceDataIsDownloadedOnceAndUsed) {
   publish();
   StartAgain();
   EXPECT_EQ(OptionInt("SOCIAL_SHARE_REWARD"), 321);
+}
+
+TEST_F(OnlineScenario, RowsThatThisVersionCannotDrawAreLeftOutOfPlay) {
+  GameSpec spec = StoredRecord::Read<GameSpec>(Assets::Read("local_spec")).value();
+  constexpr int kWeight = 1'000'000;
+  ToolSpecData toy = spec.spec_tool.front();
+  toy.id = 99;
+  toy.probability = kWeight;
+  spec.spec_tool.push_back(toy);
+  CustomerSpecData cat = *std::ranges::find(spec.spec_customer, "cat_1", &CustomerSpecData::id);
+  cat.id = "cat_99";
+  cat.probability = kWeight;
+  spec.spec_customer.push_back(cat);
+  for (const char* key : {"tool_name_99", "tool_desc_99", "customer_name_cat_99", "customer_desc_cat_99"}) {
+    spec.spec_localizing.push_back({.key = key, .en = key});
+  }
+  std::ofstream(folder.path() / "balance.json") << ToJson(spec);
+  Operate({"balance", "--version", std::to_string(GameConfiguration::LocalSpecVersion + 1),
+           folder.path() / "balance.json"});
+
+  StartPlaying(SavedGame::Undisturbed);
+  ASSERT_NE(SpecDataManager::GetToolSpec(99), nullptr);
+  Wait(60);
+  const auto holds = [](const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); };
+  EXPECT_TRUE(holds(CustomerSpawner::OrderableToolIds, 1));
+  EXPECT_FALSE(holds(CustomerSpawner::OrderableToolIds, 99));
+  EXPECT_TRUE(holds(CustomerSpawner::SpawnAbleCatIdsDictionary["none"], 1));
+  EXPECT_FALSE(holds(CustomerSpawner::SpawnAbleCatIdsDictionary["none"], 99));
+  PopupManager::OpenPopup(Popup::Type::Order);
+  Wait(0.5);
+  EXPECT_NE(LineItem::Find("tool_1"), nullptr);
+  EXPECT_EQ(LineItem::Find("tool_99"), nullptr);
 }
 
 TEST_F(OnlineScenario, BalanceDataThatTheGameRefusesLeavesTheCopyFromBeforeInUse) {

@@ -44,19 +44,33 @@ class ServerProcess {
 
   // Runs an operator's command and returns what it said was wrong; empty when it was carried out.
   static std::string Refusal(std::vector<std::string> arguments) {
-    int errors[2];
-    if (pipe(errors) != 0) throw std::runtime_error("cannot make a pipe");
-    const pid_t process = Spawn(std::move(arguments), STDOUT_FILENO, errors[1]);
-    close(errors[1]);
-    std::string said;
-    for (char c = 0; read(errors[0], &c, 1) == 1;) said += c;
-    close(errors[0]);
-    int status = -1;
-    waitpid(process, &status, 0);
-    return status == 0 ? std::string() : said;
+    const auto [carriedOut, said] = Say(std::move(arguments), false);
+    return carriedOut ? std::string() : said;
+  }
+
+  // Runs an operator's command that must be carried out, and returns what it printed.
+  static std::string Output(std::vector<std::string> arguments) {
+    const auto [carriedOut, said] = Say(std::move(arguments), true);
+    if (!carriedOut) throw std::runtime_error("the command failed");
+    return said;
   }
 
  private:
+  // Whether the command was carried out, and what it wrote to its output or to its errors.
+  static std::pair<bool, std::string> Say(std::vector<std::string> arguments, bool output) {
+    int heard[2];
+    if (pipe(heard) != 0) throw std::runtime_error("cannot make a pipe");
+    const pid_t process =
+        output ? Spawn(std::move(arguments), heard[1]) : Spawn(std::move(arguments), STDOUT_FILENO, heard[1]);
+    close(heard[1]);
+    std::string said;
+    for (char c = 0; read(heard[0], &c, 1) == 1;) said += c;
+    close(heard[0]);
+    int status = -1;
+    waitpid(process, &status, 0);
+    return {status == 0, said};
+  }
+
   static pid_t Spawn(std::vector<std::string> arguments, int output, int errors = STDERR_FILENO) {
     arguments.insert(arguments.begin(), SERVER_PROGRAM);
     std::vector<char*> argv;

@@ -44,7 +44,7 @@ class Household {
   Shared<engine::DateTime> now_;
 };
 
-// The three ways to treat households. Each prints what it has done, and tells whether all went well.
+// The ways to treat households. Each prints what it has done, and tells whether all went well.
 
 // A round is one move of the monkey, or a restart.
 bool TryRandomTaps(const Trial& trial);
@@ -52,3 +52,5 @@ bool TryRandomTaps(const Trial& trial);
 bool TryKills(const Trial& trial);
 // A round is a run with an unreliable server. After the last comes one in which that server behaves.
 bool TryBadNetwork(const Trial& trial);
+// Not a household but a new player for each seed, on balance data with a few random changes. A round is one seed.
+bool TryBalance(const Trial& trial);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "data/spec/FirstSteps.h"
 
 namespace content {
 
@@ -49,6 +50,6 @@ inline constexpr int kGuestCount = 8;
 inline constexpr int kItemCount = 14;
 inline constexpr int kDishCount = 20;
 inline constexpr int kLastLevelSlot = 13;
-inline constexpr int kRatType = 18;
+inline constexpr int kRatType = FirstSteps::kRatWorkPlaceType;
 
 }  // namespace content

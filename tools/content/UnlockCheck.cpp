@@ -12,7 +12,7 @@ namespace content {
 namespace {
 
 constexpr int64_t kEndless = std::numeric_limits<int64_t>::max();
-constexpr int kSeatType = 8;
+constexpr int kSeatType = FirstSteps::kSeatType;
 constexpr int kEventCount = 5;
 
 // How many of a decoration type stand in the world; each of them is bought by itself.
@@ -147,10 +147,11 @@ class Unlocks {
   // The tutorial cannot go on until the player has bought a seat and a rat's place.
   void CheckFirstPurchases() {
     double hearts = content_.Option("FIRST_USER_HEART");
-    for (const int type : {kSeatType, kRatType}) {
-      const Row* row = content_.FindLevel(std::to_string(type), "1");
+    for (const auto& [type, slot] : FirstSteps::kTutorialPurchases) {
+      const Row* row = content_.FindLevel(std::to_string(type), std::to_string(slot));
       if (!row) {
-        findings_.Error(content_.FileOf("decoration"), fmt::format("the tutorial needs decoration '{}_1'", type));
+        findings_.Error(content_.FileOf("decoration"),
+                        fmt::format("the tutorial needs decoration '{}_{}'", type, slot));
         continue;
       }
       hearts -= row->Int("need_heart");

@@ -126,8 +126,11 @@ struct QuestSpecData {
   JSON_MEMBERS(order, id, key, kr, category, object_value, reward_type, reward_value)
 };
 
-// One text in every language.
+// One text in every language. Each language has its cell, though it may be empty: a Korean device shows an empty
+// Korean cell as it is, so a missing one is refused rather than read as empty.
 struct LocalizeSpecData {
+  static constexpr bool kEveryMemberNeeded = true;
+
   std::string key;
   std::string en, kr, zh_cht, ja, zh_chs, tr, de, es, fr, pt, ru, th, id;
   JSON_MEMBERS(key, en, kr, zh_cht, ja, zh_chs, tr, de, es, fr, pt, ru, th, id)

@@ -4,10 +4,13 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <unordered_set>
 
 #include "core/GameConfiguration.h"
 #include "data/Counting.h"
+#include "data/spec/FirstSteps.h"
+#include "data/spec/QuestCounters.h"
 #include "data/spec/SkinKey.h"
 #include "engine/base/Format.h"
 #include "engine/net/Http.h"
@@ -23,13 +26,17 @@ constexpr int kDishCount = 20;
 constexpr int kRouletteCells = 6;
 constexpr int kAttendanceDays = 7;
 constexpr int kLastQuestCategory = 3;
-// The first cat comes for the first toy; the tutorial buys the first seat and the first rat.
-constexpr std::string_view kFirstCat = "cat_1";
-constexpr int kFirstTool = 1;
-constexpr int kFirstStaff = 1;
-constexpr int kRatType = 18;
-constexpr std::pair<int, int> kTutorialPurchases[] = {{8, 1}, {kRatType, 1}};
+using FirstSteps::kFirstCat;
+using FirstSteps::kFirstTool;
+constexpr int kFirstStaff = FirstSteps::kFirstDog;
+constexpr int kRatType = FirstSteps::kRatWorkPlaceType;
 constexpr std::string_view kDogTalker = "staff_name_";
+// A new player sees the first toy made within this many seconds after the tutorial, by a rat of the first level.
+constexpr double kFirstToySeconds = 120;
+// A text holds no character that moves or hides others: no control character but the line break, and no mark of
+// writing direction.
+constexpr char32_t kDirectionMarks[] = {0x061C, 0x200E, 0x200F, 0x202A, 0x202B, 0x202C,
+                                        0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069};
 
 // Keys that differ by a number: "{}" stands for each of first to last.
 struct KeyFamily {
@@ -85,15 +92,27 @@ constexpr std::pair<KeyFamily, Use> kOptions[] = {
 
 constexpr std::string_view kIncomeSources[] = {"CLAM", "MATH_MAN", "SALES_PERSON", "SHOP", "SPONSOR", "TRASH"};
 
-// The tutorial's steps, and the dialogues that the game starts by itself besides the guides and those of the dogs.
-constexpr KeyFamily kTutorialSteps[] = {{"{}", 1, 8}, {"{}", 114, 117}, {"{}", 121, 121}, {"{}", 125, 125}};
+// The dialogues that the game starts by itself besides those of the tutorial's steps, the guides and the dogs.
 constexpr KeyFamily kDialogues[] = {
-    {"tutorial_{}", 1, 8}, {"tutorial_{}", 114, 117}, {"tutorial_121"}, {"tutorial_125"},
     {"foot_tutorial"}, {"backpack_tutorial_{}", 1, 2}, {"quest_enabled"}, {"guide_finished"},
     {"sponsor_encounter"}, {"sales_person_encounter"}, {"cucumber_encounter"}, {"thief_encounter"},
     {"sheep_encounter"}, {"math_man_encounter"}, {"cow_woman_encounter"}, {"penguin_encounter"},
 };
 // clang-format on
+
+// The character that a text begins with, and the bytes that it takes; a byte that begins none is one of its own.
+std::pair<char32_t, size_t> FirstCharacter(std::string_view text) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length <= 1 || length > text.size()) return {lead, 1};
+  char32_t code = lead & (0x7F >> length);
+  for (size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return {lead, 1};
+    code = (code << 6) | (byte(i) & 0x3F);
+  }
+  return {code, length};
+}
 
 std::vector<std::string> Keys(const KeyFamily& family) {
   if (family.pattern.find("{}") == std::string_view::npos) return {std::string(family.pattern)};
@@ -108,6 +127,43 @@ std::vector<std::string> Keys(const KeyFamily& family) {
 std::string RowName(std::string_view table, size_t index, std::string_view key = {}) {
   return key.empty() ? fmt::format("{} row {}", table, index + 1)
                      : fmt::format("{} row {} ({})", table, index + 1, key);
+}
+
+// What tells a row of each table from the others, besides its position.
+std::string KeyOf(const ToolSpecData& row) { return fmt::format("id {}", row.id); }
+std::string KeyOf(const StaffSpecData& row) { return fmt::format("id {}", row.id); }
+std::string KeyOf(const DecorationSpecData& row) { return fmt::format("{}_{}", row.type, row.id); }
+std::string KeyOf(const CustomerSpecData& row) { return row.id; }
+std::string KeyOf(const DialogueSpecData& row) { return fmt::format("{} page {}", row.key, row.page); }
+std::string KeyOf(const QuestSpecData& row) { return fmt::format("id {}", row.id); }
+std::string KeyOf(const LocalizeSpecData& row) { return row.key; }
+std::string KeyOf(const TutorialSpecData& row) { return fmt::format("step {} {}", row.step, row.ui_key); }
+std::string KeyOf(const OptionSpecData& row) { return row.option_key; }
+std::string KeyOf(const SkinSpecData& row) { return SkinKey{static_cast<eSkinType>(row.type), row.id}.ToString(); }
+
+template <auto table>
+std::string KeyIn(const GameSpec& data, size_t index) {
+  const auto& rows = data.*table;
+  return index < rows.size() ? KeyOf(rows[index]) : std::string();
+}
+
+// Empty for a table that the game does not know.
+std::string RowKey(const GameSpec& data, std::string_view table, size_t index) {
+  using Key = std::string (*)(const GameSpec&, size_t);
+  static constexpr std::pair<std::string_view, Key> kKeys[] = {
+      {"spec_tool", KeyIn<&GameSpec::spec_tool>},
+      {"spec_staff", KeyIn<&GameSpec::spec_staff>},
+      {"spec_decoration", KeyIn<&GameSpec::spec_decoration>},
+      {"spec_customer", KeyIn<&GameSpec::spec_customer>},
+      {"spec_dialogue", KeyIn<&GameSpec::spec_dialogue>},
+      {"spec_quest", KeyIn<&GameSpec::spec_quest>},
+      {"spec_localizing", KeyIn<&GameSpec::spec_localizing>},
+      {"spec_tutorial", KeyIn<&GameSpec::spec_tutorial>},
+      {"spec_option", KeyIn<&GameSpec::spec_option>},
+      {"spec_skin", KeyIn<&GameSpec::spec_skin>},
+  };
+  const auto* found = std::ranges::find(kKeys, table, &std::pair<std::string_view, Key>::first);
+  return found == std::end(kKeys) ? std::string() : found->second(data, index);
 }
 
 // A row, named only when it is refused.
@@ -130,9 +186,12 @@ struct fmt::formatter<SpecCheck::RowRef> : fmt::formatter<std::string> {
 namespace SpecCheck {
 namespace {
 
-// Walks over every number of every row, and notes the first that lies beyond what play counts to.
-class Bounds final : public engine::JsonArchive {
+// Walks over every value of every row, and notes the first number that lies beyond what play counts to, and the first
+// text that holds a character that moves or hides others.
+class Values final : public engine::JsonArchive {
  public:
+  explicit Values(const GameSpec& data) : data_(data) {}
+
   std::optional<std::string> problem;
 
  private:
@@ -141,13 +200,12 @@ class Bounds final : public engine::JsonArchive {
   void Value(int64_t& value) override { Check(static_cast<double>(value)); }
   void Value(float& value) override { Check(value); }
   void Value(double& value) override { Check(value); }
-  void Value(std::string&) override {}
+  void Value(std::string& value) override { Check(value); }
   void Value(engine::Moment&) override {}
   size_t BeginList(size_t size) override { return size; }
   // The keys are those of the member lists, which last as long as the program.
   bool EnterMember(std::string_view key) override {
-    // The texts hold no numbers.
-    if (problem || key == "spec_localizing") return false;
+    if (problem) return false;
     keys_.push_back(key);
     return true;
   }
@@ -157,12 +215,31 @@ class Bounds final : public engine::JsonArchive {
   }
   void Leave() override { keys_.pop_back(); }
 
+  std::string Row() const { return RowName(keys_.front(), row_, RowKey(data_, keys_.front(), row_)); }
+
   void Check(double value) {
     if (problem || (std::isfinite(value) && std::abs(value) <= kLargestCount)) return;
-    problem = fmt::format("{}, {}: {} is beyond {}, the most that the game counts", RowName(keys_.front(), row_),
-                          keys_.back(), value, kLargestCount);
+    problem = fmt::format("{}, {}: {} is beyond {}, the most that the game counts", Row(), keys_.back(), value,
+                          kLargestCount);
   }
 
+  void Check(std::string_view text) {
+    if (problem) return;
+    size_t character = 0;
+    for (size_t at = 0; at < text.size(); ++character) {
+      const auto [code, length] = FirstCharacter(text.substr(at));
+      at += length;
+      const bool control = (code < U' ' && code != U'\n') || (code >= 0x7F && code < 0xA0);
+      if (!control && std::ranges::count(kDirectionMarks, code) == 0) continue;
+      problem = fmt::format(
+          "{}, {}: character {} is U+{:04X}, and a text holds no control characters but line breaks, "
+          "and no marks of writing direction",
+          Row(), keys_.back(), character + 1, static_cast<uint32_t>(code));
+      return;
+    }
+  }
+
+  const GameSpec& data_;
   std::vector<std::string_view> keys_;
   size_t row_ = 0;
 };
@@ -174,9 +251,9 @@ class Rules {
   std::optional<std::string> Check() {
     Tables();
     if (problem_) return problem_;
-    Bounds bounds;
-    bounds.Transfer(const_cast<GameSpec&>(data_));  // the walk changes nothing
-    if (bounds.problem) return bounds.problem;
+    Values values(data_);
+    values.Transfer(const_cast<GameSpec&>(data_));  // the walk changes nothing
+    if (values.problem) return values.problem;
     Options();
     Tools();
     Staff();
@@ -184,9 +261,10 @@ class Rules {
     Customers();
     Dialogues();
     Quests();
-    Texts();
     Tutorial();
+    Texts();
     Skins();
+    NewPlayer();
     return problem_;
   }
 
@@ -348,7 +426,7 @@ class Rules {
       levels_.insert(fmt::format("{}_{}", row.type, row.id));
     }
     long long price = 0;
-    for (const auto& [type, slot] : kTutorialPurchases) {
+    for (const auto& [type, slot] : FirstSteps::kTutorialPurchases) {
       const auto row = std::ranges::find_if(data_.spec_decoration, [&](const DecorationSpecData& level) {
         return level.type == type && level.id == slot;
       });
@@ -454,6 +532,7 @@ class Rules {
         Refuse("{}, category: {} lies outside 1 to {}", name, row.category, kLastQuestCategory);
       }
       if (row.object_value < 1) Refuse("{}, object_value: {} is below 1", name, row.object_value);
+      if (!IsQuestCounter(row.key)) Refuse("{}, key: the game counts nothing called \"{}\"", name, row.key);
       NotNegative(name, "reward_value", row.reward_value);
     }
   }
@@ -461,13 +540,90 @@ class Rules {
   void Texts() {
     Unique("spec_localizing", data_.spec_localizing, "key",
            [](const LocalizeSpecData& row) { return std::string_view(row.key); });
+    std::unordered_set<std::string_view> worded;
+    for (const LocalizeSpecData& row : data_.spec_localizing) {
+      if (!row.en.empty()) worded.insert(row.key);
+    }
+    for (const auto& [key, namer] : NamedTexts(data_)) {
+      if (!worded.contains(key)) Refuse("spec_localizing: there is no English text {}, which {} names", key, namer);
+    }
   }
 
+  // Right after the tutorial a new player owns the first toy, the first dog and what the tutorial bought. A rat of the
+  // first level must make that toy soon, the toy must earn hearts, and some cat must come for it.
+  void NewPlayer() {
+    if (problem_) return;
+    const auto level = [this](int type, int slot) {
+      return std::ranges::find_if(data_.spec_decoration,
+                                  [&](const auto& row) { return row.type == type && row.id == slot; });
+    };
+    const auto rat = level(kRatType, FirstSteps::kFirstPurchaseSlot);
+    const auto seat = level(FirstSteps::kSeatType, FirstSteps::kFirstPurchaseSlot);
+    const auto tool = std::ranges::find(data_.spec_tool, kFirstTool, &ToolSpecData::id);
+    const auto dog = std::ranges::find(data_.spec_staff, kFirstStaff, &StaffSpecData::id);
+    const std::string toolRow = RowName("spec_tool", tool - data_.spec_tool.begin(), fmt::format("id {}", kFirstTool));
+
+    // The tutorial's toy takes one unit of work, and every later one its task_size.
+    const auto seconds = [&](double work) { return work / static_cast<double>(rat->increase_efficiency); };
+    if (seconds(1) > kFirstToySeconds) {
+      return Refuse(
+          "{}, increase_efficiency: {} has a rat of the first level take {} s over the tutorial's toy, and "
+          "a new player must see it made within {:.0f} s",
+          RowName("spec_decoration", rat - data_.spec_decoration.begin(), FirstSteps::kFirstRat),
+          rat->increase_efficiency, Seconds(seconds(1)), kFirstToySeconds);
+    }
+    if (seconds(tool->task_size) > kFirstToySeconds) {
+      return Refuse(
+          "{}, task_size: a rat of the first level takes {} s to make it, and a new player must see the "
+          "first toy made within {:.0f} s",
+          toolRow, Seconds(seconds(tool->task_size)), kFirstToySeconds);
+    }
+    const long long hearts = static_cast<long long>(tool->income) + seat->heart_increase + rat->heart_increase;
+    if (hearts <= 0) {
+      return Refuse(
+          "{}, income: the first toy earns a new player {} hearts, with what the tutorial buys, and it must "
+          "earn some",
+          toolRow, hearts);
+    }
+    const long long pawPrints = static_cast<long long>(seat->foot_increase) + rat->foot_increase + dog->foot_increase;
+    if (std::ranges::none_of(data_.spec_customer,
+                             [&](const CustomerSpecData& cat) { return ComesAtFirst(cat, pawPrints); })) {
+      Refuse(
+          "spec_customer: no cat comes after the tutorial, for each asks for more than a new player has: {} paw "
+          "prints, the toy {}, and the decorations {} and {}, or is drawn with a probability of 0",
+          pawPrints, kFirstTool, FirstSteps::kFirstSeat, FirstSteps::kFirstRat);
+    }
+  }
+
+  // A long time in a few digits.
+  static std::string Seconds(double seconds) {
+    return seconds < 1e6 ? fmt::format("{:.0f}", seconds) : fmt::format("{:.2g}", seconds);
+  }
+
+  static bool ComesAtFirst(const CustomerSpecData& cat, long long pawPrints) {
+    const auto owned = [](const std::string& level) {
+      return level.empty() || level == "0" || level == FirstSteps::kFirstSeat || level == FirstSteps::kFirstRat;
+    };
+    const auto ownsTool = [](const std::string& tool) { return tool.empty() || tool == std::to_string(kFirstTool); };
+    return cat.id.starts_with("cat_") && cat.probability > 0 && cat.need_key.empty() && cat.min_foot <= pawPrints &&
+           ownsTool(cat.tool_1) && ownsTool(cat.tool_2) && ownsTool(cat.tool_3) && owned(cat.deco_1) &&
+           owned(cat.deco_2);
+  }
+
+  // The pages of the game's own steps point, in order, at what the game has the player do in them.
   void Tutorial() {
-    std::unordered_set<int> steps;
-    for (const TutorialSpecData& row : data_.spec_tutorial) steps.insert(row.step);
-    for (const int step : RequiredTutorialSteps()) {
-      if (!steps.contains(step)) Refuse("spec_tutorial: there is no step {}", step);
+    for (const FirstSteps::TutorialStep& step : FirstSteps::kTutorialSteps) {
+      std::vector<std::string_view> pages;
+      for (const TutorialSpecData& row : data_.spec_tutorial) {
+        if (row.step == step.number) pages.push_back(row.ui_key);
+      }
+      std::vector<std::string_view> wanted(step.pages.begin(), std::ranges::find(step.pages, std::string_view()));
+      if (pages.empty()) {
+        Refuse("spec_tutorial: there is no step {}", step.number);
+      } else if (pages != wanted) {
+        Refuse("spec_tutorial, step {}: its pages point at {}, and they must point at {}, in that order", step.number,
+               fmt::join(pages, ", "), fmt::join(wanted, ", "));
+      }
     }
   }
 
@@ -501,16 +657,18 @@ class Rules {
   std::unordered_set<std::string> dialogues_;
 };
 
-std::string Described(const engine::JsonFault& fault) {
+std::string Described(const engine::JsonFault& fault, const GameSpec& lenient) {
   // A fault of the whole text is one of its syntax, which has a line, or of its shape.
   if (fault.path.empty()) {
     return (fault.problem.starts_with("line ") ? "the balance data is not JSON: " : "the balance data: ") +
            fault.problem;
   }
   if (fault.path.size() == 1) return fmt::format("{}: {}", fault.path[0], fault.problem);
-  const std::string row = RowName(fault.path[0], engine::ParseInt(fault.path[1]).value_or(0));
-  if (fault.path.size() == 2) return fmt::format("{}: {}", row, fault.problem);
-  return fmt::format("{}, {}: {}", row, fmt::join(fault.path.begin() + 2, fault.path.end(), "."), fault.problem);
+  const auto index = static_cast<size_t>(engine::ParseInt(fault.path[1]).value_or(0));
+  // A row that is no record has no key to be known by.
+  if (fault.path.size() == 2) return fmt::format("{}: {}", RowName(fault.path[0], index), fault.problem);
+  return fmt::format("{}, {}: {}", RowName(fault.path[0], index, RowKey(lenient, fault.path[0], index)),
+                     fmt::join(fault.path.begin() + 2, fault.path.end(), "."), fault.problem);
 }
 
 }  // namespace
@@ -528,33 +686,84 @@ std::vector<RequiredOption> RequiredOptions() {
 }
 
 std::vector<std::string> RequiredDialogues() {
-  std::vector<std::string> keys;
+  std::set<std::string> tutorial;
+  for (const FirstSteps::TutorialStep& step : FirstSteps::kTutorialSteps) {
+    for (const std::string_view key : {step.after, step.then}) {
+      if (!key.empty()) tutorial.emplace(key);
+    }
+  }
+  std::vector<std::string> keys(tutorial.begin(), tutorial.end());
   for (const KeyFamily& family : kDialogues) std::ranges::move(Keys(family), std::back_inserter(keys));
   return keys;
 }
 
 std::vector<int> RequiredTutorialSteps() {
   std::vector<int> steps;
-  for (const KeyFamily& family : kTutorialSteps) {
-    for (int step = family.first; step <= family.last; ++step) steps.push_back(step);
-  }
+  for (const FirstSteps::TutorialStep& step : FirstSteps::kTutorialSteps) steps.push_back(step.number);
   return steps;
+}
+
+std::vector<NamedText> NamedTexts(const GameSpec& data) {
+  std::vector<NamedText> texts;
+  const auto name = [&](std::string_view table, size_t index, std::initializer_list<std::string> keys) {
+    for (const std::string& key : keys) {
+      if (!key.empty()) texts.push_back({key, RowName(table, index, RowKey(data, table, index))});
+    }
+  };
+  const auto each = [&](std::string_view table, const auto& rows, const auto& keysOf) {
+    for (size_t i = 0; i < rows.size(); ++i) keysOf(table, i, rows[i]);
+  };
+  each("spec_tool", data.spec_tool, [&](auto table, size_t i, const ToolSpecData& row) {
+    name(table, i, {fmt::format("tool_name_{}", row.id), fmt::format("tool_desc_{}", row.id)});
+  });
+  each("spec_staff", data.spec_staff, [&](auto table, size_t i, const StaffSpecData& row) {
+    name(table, i,
+         {fmt::format("staff_name_{}", row.id), fmt::format("staff_desc_{}", row.id),
+          fmt::format("staff_role_{}", row.id), row.condition});
+  });
+  each("spec_decoration", data.spec_decoration, [&](auto table, size_t i, const DecorationSpecData& row) {
+    name(table, i,
+         {fmt::format("deco_name_{}_{}", row.type, row.id), fmt::format("deco_desc_{}_{}", row.type, row.id)});
+  });
+  each("spec_customer", data.spec_customer, [&](auto table, size_t i, const CustomerSpecData& row) {
+    name(table, i, {"customer_name_" + row.id, "customer_desc_" + row.id});
+  });
+  each("spec_dialogue", data.spec_dialogue,
+       [&](auto table, size_t i, const DialogueSpecData& row) { name(table, i, {row.content_key}); });
+  each("spec_tutorial", data.spec_tutorial, [&](auto table, size_t i, const TutorialSpecData& row) {
+    name(table, i, {fmt::format("tutorial_{}_{}", row.step, row.ui_key)});
+  });
+  each("spec_skin", data.spec_skin, [&](auto table, size_t i, const SkinSpecData& row) {
+    name(table, i, {"package_" + SkinKey{static_cast<eSkinType>(row.type), row.id}.ToString()});
+  });
+  return texts;
 }
 
 size_t LargestText() { return engine::Http::kMaxReplyBytes - kReplyRoom; }
 
 std::optional<std::string> Problem(const GameSpec& data) { return Rules(data).Check(); }
 
-std::optional<GameSpec> Read(std::string_view json, std::string& problem) {
+std::string TooLarge(size_t size, bool exact) {
   constexpr double kMiB = 1 << 20;
+  const auto inMiB = [](size_t bytes) { return fmt::format("{:.1f} MiB", static_cast<double>(bytes) / kMiB); };
+  // Near the limit the MiB would look alike.
+  const bool alike = inMiB(size) == inMiB(LargestText());
+  const auto shown = [&](size_t bytes) {
+    return alike ? fmt::format("{} bytes", engine::N0(static_cast<int64_t>(bytes))) : inMiB(bytes);
+  };
+  return fmt::format("the balance data is {}{}, and a game downloads at most {} of it", exact ? "" : "more than ",
+                     shown(exact ? size : LargestText()), shown(LargestText()));
+}
+
+std::optional<GameSpec> Read(std::string_view json, std::string& problem) {
   if (json.size() > LargestText()) {
-    problem = fmt::format("the balance data is {:.1f} MiB, and a game downloads at most {:.1f} MiB of it",
-                          static_cast<double>(json.size()) / kMiB, static_cast<double>(LargestText()) / kMiB);
+    problem = TooLarge(json.size());
     return std::nullopt;
   }
-  auto read = engine::FromJsonStrictly<GameSpec>(json);
+  // The reply that carries the balance data nests it one deeper.
+  auto read = engine::FromJsonStrictly<GameSpec>(json, engine::kMaxJsonDepth - 1);
   if (const auto* fault = std::get_if<engine::JsonFault>(&read)) {
-    problem = Described(*fault);
+    problem = Described(*fault, engine::FromJson<GameSpec>(json).value_or(GameSpec()));
     return std::nullopt;
   }
   auto& data = std::get<GameSpec>(read);
@@ -574,11 +783,16 @@ std::optional<std::string> Problem(std::string_view json) {
 std::optional<std::string> ForcedUpdate(const GameSpec& data) {
   const auto row = std::ranges::find(data.spec_option, "FORCE_UPDATE_VERSION", &OptionSpecData::option_key);
   if (row == data.spec_option.end() || row->option_value <= GameConfiguration::AppVersion) return std::nullopt;
-  const auto version = static_cast<long long>(row->option_value);
+  // A game goes to the store when its version lies below the option, so the newest one that goes is this.
+  const auto newest = static_cast<long long>(std::ceil(row->option_value)) - 1;
+  const long long count = newest - GameConfiguration::AppVersion + 1;
+  const std::string versions = count == 1 ? fmt::format("version {}, the games' own", newest)
+                                          : fmt::format("the {} versions from {}, the games' own, to {}", count,
+                                                        GameConfiguration::AppVersion, newest);
   return fmt::format(
-      "FORCE_UPDATE_VERSION {} sends every game below it to the store before it plays: the {} versions from {}, the "
-      "games' own, to {}, and all older ones",
-      version, version - GameConfiguration::AppVersion, GameConfiguration::AppVersion, version - 1);
+      "FORCE_UPDATE_VERSION {} sends every game below it to the store before it plays: {}, and all "
+      "older ones",
+      row->option_value, versions);
 }
 
 }  // namespace SpecCheck

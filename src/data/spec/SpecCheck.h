@@ -15,6 +15,9 @@ namespace SpecCheck {
 
 // The largest balance data that a game downloads, as JSON text, with room for the reply around it.
 size_t LargestText();
+// Why balance data of this size is refused, for one beyond LargestText(); one whose size is not exact is known only to
+// be larger.
+std::string TooLarge(size_t size, bool exact = true);
 
 // Why the game would refuse the copy, as one line that names the table, the row and the field; none when it would
 // put it in use.
@@ -34,6 +37,12 @@ struct RequiredOption {
 std::vector<RequiredOption> RequiredOptions();
 std::vector<std::string> RequiredDialogues();
 std::vector<int> RequiredTutorialSteps();
+// The texts that the rows name or derive, each with an English text in every copy, and the row that names it.
+struct NamedText {
+  std::string key;
+  std::string namer;
+};
+std::vector<NamedText> NamedTexts(const GameSpec& data);
 
 // When the copy makes games of this version and older update before they play: what that means, in one line.
 std::optional<std::string> ForcedUpdate(const GameSpec& data);

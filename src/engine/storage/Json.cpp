@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxDepth = 32;
-
 // Appends straight to the text: a save is written every second, and no tree is needed for that.
 class Writer final : public JsonArchive {
  public:
@@ -28,7 +26,7 @@ class Writer final : public JsonArchive {
   void Value(std::string& value) override { Quote(value); }
   void Value(Moment& value) override { Quote(value.ToString()); }
 
-  void BeginRecord() override { text += '{'; }
+  void BeginRecord(bool) override { text += '{'; }
   void EndRecord() override { text += '}'; }
   size_t BeginList(size_t size) override {
     text += '[';
@@ -146,12 +144,23 @@ class Reader final : public JsonArchive {
     if (Takes(Here().is_string(), "a moment as text")) value = Moment::Parse(Here().get_ref<const std::string&>());
   }
 
-  void BeginRecord() override { Takes(Here().is_object(), "a record"); }
+  void BeginRecord(bool everyMemberNeeded) override {
+    Takes(Here().is_object(), "a record");
+    everyMemberNeeded_.push_back(everyMemberNeeded);
+  }
+  void EndRecord() override { everyMemberNeeded_.pop_back(); }
   size_t BeginList(size_t) override { return Takes(Here().is_array(), "a list") ? Here().size() : 0; }
   bool EnterMember(std::string_view key) override {
     if (!Here().is_object()) return false;
     const auto member = Here().find(key);
-    if (member == Here().end()) return false;
+    if (member == Here().end()) {
+      if (fault_ && !*fault_ && !everyMemberNeeded_.empty() && everyMemberNeeded_.back()) {
+        JsonFault absent{names_, "absent, and every member of this record must be there"};
+        absent.path.emplace_back(key);
+        *fault_ = std::move(absent);
+      }
+      return false;
+    }
     Enter(&*member, key);
     return true;
   }
@@ -167,11 +176,23 @@ class Reader final : public JsonArchive {
   }
 
   std::vector<const nlohmann::json*> path_;
+  std::vector<bool> everyMemberNeeded_;
   std::optional<JsonFault>* fault_;
   std::vector<std::string> names_;
 };
 
-bool NestsTooDeeply(std::string_view text) {
+// Where a byte of the text stands, as its line and column counted from 1. Columns count characters, as an editor shows
+// them, not the bytes of UTF-8.
+std::string Position(std::string_view text, size_t byte) {
+  const std::string_view read = text.substr(0, std::min(byte, text.size()));
+  const size_t lineStart = read.rfind('\n') + 1;  // 0 on the first line
+  const auto startsCharacter = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+  const auto column = std::ranges::count_if(read.substr(lineStart), startsCharacter) + 1;
+  return fmt::format("line {}, column {}", std::ranges::count(read, '\n') + 1, column);
+}
+
+// The first byte that would take a reading deeper than it goes, or none.
+std::optional<size_t> TooDeep(std::string_view text, int maxDepth) {
   int depth = 0;
   bool quoted = false;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -180,21 +201,76 @@ bool NestsTooDeeply(std::string_view text) {
     if (c == '"') quoted = !quoted;
     if (quoted) continue;
     if (c == '}' || c == ']') --depth;
-    if ((c == '{' || c == '[') && ++depth > kMaxDepth) return true;
+    if ((c == '{' || c == '[') && ++depth > maxDepth) return i;
   }
-  return false;
+  return std::nullopt;
 }
 
-// Where the parser stopped, as line and column counted from 1, and why.
+bool NestsTooDeeply(std::string_view text) { return TooDeep(text, kMaxJsonDepth).has_value(); }
+
+// A file that is no text at all, such as a compressed one, is told by a byte that JSON never holds: a control
+// character other than a space, even in a string.
+std::optional<std::string> BinaryProblem(std::string_view text) {
+  constexpr std::pair<std::string_view, std::string_view> kKinds[] = {{"\x1f\x8b", "compressed with gzip"},
+                                                                      {"PK\x03\x04", "a zip archive"},
+                                                                      {"\x28\xb5\x2f\xfd", "compressed with zstd"}};
+  const auto binary = std::ranges::find_if(
+      text, [](char c) { return static_cast<unsigned char>(c) < ' ' && c != '\n' && c != '\r' && c != '\t'; });
+  if (binary == text.end()) return std::nullopt;
+  std::string problem = fmt::format("{}: the byte 0x{:02X}, which no JSON text holds",
+                                    Position(text, binary - text.begin()), static_cast<unsigned char>(*binary));
+  for (const auto& [start, kind] : kKinds) {
+    if (text.starts_with(start)) return problem + fmt::format("; the file is {}", kind);
+  }
+  return problem;
+}
+
+// Finds where a parse stopped when its exception does not say, as for a number too large to hold.
+class Stop final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  size_t byte = 0;
+  std::string token;
+
+  // The parser calls these by the handler's own type.
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string& last, const nlohmann::json::exception&) override {
+    byte = position;
+    token = last;
+    return false;
+  }
+};
+
+// A number as long as a page is shown by its first digits and its length.
+std::string Abridged(std::string_view number) {
+  constexpr size_t kShown = 12;
+  if (number.size() <= kShown + 4) return std::string(number);
+  return fmt::format("{}... ({} characters)", number.substr(0, kShown), number.size());
+}
+
+std::string OverflowProblem(std::string_view text) {
+  Stop stop;
+  nlohmann::json::sax_parse(text, &stop);
+  const size_t start = stop.byte - std::min(stop.byte, stop.token.size());
+  return fmt::format("{}: the number {} lies beyond what a reading holds", Position(text, start), Abridged(stop.token));
+}
+
+// Where the parser stopped, and why.
 std::string ParseProblem(std::string_view text, const nlohmann::json::parse_error& error) {
-  const std::string_view read = text.substr(0, std::min<size_t>(error.byte == 0 ? 0 : error.byte - 1, text.size()));
-  const size_t lineStart = read.rfind('\n');
-  const size_t line = std::ranges::count(read, '\n') + 1;
-  const size_t column = read.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
   // The parser's own words come after its position.
   const std::string_view words(error.what());
   const size_t reason = words.find("syntax error");
-  return fmt::format("line {}, column {}: {}", line, column,
+  return fmt::format("{}: {}", Position(text, error.byte == 0 ? 0 : error.byte - 1),
                      reason == std::string_view::npos ? words : words.substr(reason));
 }
 
@@ -215,13 +291,18 @@ bool JsonArchive::Read(std::string_view text, const Walk& walk) {
   return true;
 }
 
-std::optional<JsonFault> JsonArchive::ReadStrictly(std::string_view text, const Walk& walk) {
-  if (NestsTooDeeply(text)) return JsonFault{{}, fmt::format("the text nests deeper than {}", kMaxDepth)};
+std::optional<JsonFault> JsonArchive::ReadStrictly(std::string_view text, const Walk& walk, int maxDepth) {
+  if (auto problem = BinaryProblem(text)) return JsonFault{{}, std::move(*problem)};
+  if (const auto deep = TooDeep(text, maxDepth)) {
+    return JsonFault{{}, fmt::format("{}: the text nests deeper than {}", Position(text, *deep), maxDepth)};
+  }
   nlohmann::json root;
   try {
     root = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& error) {
     return JsonFault{{}, ParseProblem(text, error)};
+  } catch (const nlohmann::json::out_of_range&) {
+    return JsonFault{{}, OverflowProblem(text)};
   }
   if (!root.is_object()) return JsonFault{{}, fmt::format("{} where a record belongs", Shown(root))};
   std::optional<JsonFault> fault;

@@ -29,6 +29,11 @@
     archive.Members(#__VA_ARGS__, __VA_ARGS__); \
   }
 
+// A record whose absent members a strict reading refuses, because an absent one would mean something else than its
+// default, says so among its members:
+//
+//   static constexpr bool kEveryMemberNeeded = true;
+
 // The same for a record whose base comes first.
 #define JSON_MEMBERS_AFTER(Base, ...)           \
   template <class Archive>                      \
@@ -38,6 +43,9 @@
   }
 
 namespace engine {
+
+// The deepest that a reading nests, in records and lists.
+inline constexpr int kMaxJsonDepth = 32;
 
 // What a strict reading found wrong first. The path leads to it from the top: keys, and the positions of list elements
 // counted from 0. A text that is no JSON at all has an empty path, and its problem gives the line and column.
@@ -55,8 +63,8 @@ class JsonArchive {
   // False, and nothing is walked, unless the text is one JSON object of a sane depth.
   static bool Read(std::string_view text, const Walk& walk);
   // The same, but the first member of the wrong type, a whole number with a fraction or one beyond its type's ends is
-  // a fault. Absent keys and unknown ones are no fault.
-  static std::optional<JsonFault> ReadStrictly(std::string_view text, const Walk& walk);
+  // a fault, and so is a text that nests deeper than maxDepth. Absent keys and unknown ones are no fault.
+  static std::optional<JsonFault> ReadStrictly(std::string_view text, const Walk& walk, int maxDepth = kMaxJsonDepth);
 
   virtual ~JsonArchive() = default;
 
@@ -82,7 +90,7 @@ class JsonArchive {
       Value(number);
       value = static_cast<T>(number);
     } else if constexpr (requires { value.ListMembers(*this); }) {
-      BeginRecord();
+      BeginRecord(requires { requires T::kEveryMemberNeeded; });
       value.ListMembers(*this);
       EndRecord();
     } else {
@@ -99,7 +107,7 @@ class JsonArchive {
   virtual void Value(std::string& value) = 0;
   virtual void Value(Moment& value) = 0;
 
-  virtual void BeginRecord() {}
+  virtual void BeginRecord(bool /*everyMemberNeeded*/) {}
   virtual void EndRecord() {}
   // Given the length of the list in memory, answers how many elements there are to walk.
   virtual size_t BeginList(size_t size) = 0;
@@ -140,9 +148,9 @@ std::optional<Record> FromJson(std::string_view text) {
 
 // As FromJson, but strict in what it takes.
 template <class Record>
-std::variant<Record, JsonFault> FromJsonStrictly(std::string_view text) {
+std::variant<Record, JsonFault> FromJsonStrictly(std::string_view text, int maxDepth = kMaxJsonDepth) {
   Record record{};
-  auto fault = JsonArchive::ReadStrictly(text, [&](JsonArchive& archive) { archive.Transfer(record); });
+  auto fault = JsonArchive::ReadStrictly(text, [&](JsonArchive& archive) { archive.Transfer(record); }, maxDepth);
   if (fault) return std::move(*fault);
   return record;
 }

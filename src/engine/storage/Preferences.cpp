@@ -1,13 +1,16 @@
 #include "engine/storage/Preferences.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <ranges>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/storage/Database.h"
 
@@ -27,17 +30,33 @@ struct Changes {
   }
 };
 
+// The table's columns, written once: they make the table, and tell it from a table of another kind under its name.
+#define PREFERENCES_COLUMNS "key TEXT PRIMARY KEY, value NOT NULL"
+constexpr Database::Sql kCreateTable = "CREATE TABLE IF NOT EXISTS preferences (" PREFERENCES_COLUMNS ")";
+
 constexpr Database::Sql kColumns =
     "SELECT group_concat(name || ' ' || type || ' ' || pk, ', ') FROM "
     "(SELECT * FROM pragma_table_info('preferences') ORDER BY cid)";
-constexpr std::string_view kOwnColumns = "key TEXT 1, value  0";
+
+// The columns as kColumns describes them: each one's name, type and place in the primary key.
+std::string OwnColumns() {
+  std::vector<std::string> described;
+  for (const auto column : std::views::split(std::string_view(PREFERENCES_COLUMNS), std::string_view(", "))) {
+    const std::string_view words(column.begin(), column.end());
+    const std::string_view name = words.substr(0, words.find(' '));
+    const std::string_view rest = words.substr(std::min(words.size(), name.size() + 1));
+    const bool constrained = rest.starts_with("PRIMARY") || rest.starts_with("NOT");
+    const std::string_view type = constrained ? std::string_view() : rest.substr(0, rest.find(' '));
+    described.push_back(fmt::format("{} {} {}", name, type, rest.find("PRIMARY KEY") != rest.npos ? 1 : 0));
+  }
+  return fmt::format("{}", fmt::join(described, ", "));
+}
 
 // The store on disk, with the thread that writes to it.
 class File {
  public:
   File(const std::filesystem::path& path, Values& values)
-      : database_(path, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL)",
-                  Database::Access::Exclusive, "preferences") {
+      : database_(path, kCreateTable, Database::Access::Exclusive, "preferences") {
     values = ReadAll();
     thread_ = std::thread(&File::WriteUntilClosed, this);
   }
@@ -69,7 +88,7 @@ class File {
   Values ReadAll() {
     database_.CheckIntegrity();
     // A file of some other kind may have a table of this name, which this store could neither read nor write.
-    if (auto columns = database_.Query(kColumns); !columns.Next() || columns.Text(0) != kOwnColumns) {
+    if (auto columns = database_.Query(kColumns); !columns.Next() || columns.Text(0) != OwnColumns()) {
       throw Database::Error("the file holds another kind of store", false, true);
     }
     Values values;

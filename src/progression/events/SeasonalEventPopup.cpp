@@ -3,6 +3,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
 #include "data/PlayerDataManager.h"
+#include "data/spec/FirstSteps.h"
 #include "data/spec/SpecDataManager.h"
 #include "progression/quests/QuestController.h"
 #include "progression/quests/QuestItemUI.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr size_t kDecorationRows = 24;
 // The house has six seats and six rats, and each is decorated on its own.
-constexpr int kSeatType = 8, kRatType = 18, kPlacesOfEach = 6;
+constexpr int kSeatType = FirstSteps::kSeatType, kRatType = FirstSteps::kRatWorkPlaceType, kPlacesOfEach = 6;
 // The events' rats follow these.
 constexpr int kRegularRats = 8;
 

@@ -3,6 +3,7 @@
 #include "core/GameMain.h"
 #include "core/util/FindBy.h"
 #include "data/PlayerDataManager.h"
+#include "data/spec/QuestCounters.h"
 #include "progression/events/PeriodicEventManager.h"
 #include "ui/popup/PopupReward.h"
 #include "ui/widgets/NotificationView.h"
@@ -53,6 +54,10 @@ constexpr Counter kCounters[]{
     {"staff_unlock_amount", Owned<&Manager::StaffCount>, &Manager::OnUpdateStaffCount},
     {"decoration_unlock_amount", Owned<&Manager::DecorationCount>, &Manager::OnUpdateDecorationCount},
 };
+
+// The check of balance data refuses a quest that counts anything else.
+static_assert(std::size(kCounters) == std::size(kQuestCounters) &&
+              std::ranges::all_of(kCounters, [](const Counter& counter) { return IsQuestCounter(counter.key); }));
 
 const Counter* CounterOf(std::string_view key) { return FindBy(kCounters, &Counter::key, key); }
 

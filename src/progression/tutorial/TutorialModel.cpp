@@ -5,6 +5,7 @@
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
 #include "data/PlayerDataManager.h"
+#include "data/spec/FirstSteps.h"
 #include "data/spec/GameSpec.h"
 #include "progression/dialogue/Dialogue.h"
 #include "progression/tutorial/TutorialButton.h"
@@ -20,8 +21,8 @@ constexpr int kLabColumn = 1;
 constexpr int kBackToHallStep = 4;
 constexpr int kServeStep = 5;
 
-bool OwnsTheFirstSeat() { return Player().IsPurchased("8_1", 1); }
-bool OwnsTheFirstRat() { return Player().IsPurchased("18_1", 1); }
+bool OwnsTheFirstSeat() { return Player().IsPurchased(FirstSteps::kFirstSeat, FirstSteps::kFirstPurchaseSlot); }
+bool OwnsTheFirstRat() { return Player().IsPurchased(FirstSteps::kFirstRat, FirstSteps::kFirstPurchaseSlot); }
 
 // The first cat will never order: it has gone, or it waits at the door of a house that has no seat for it, from a save
 // that could not pay for the first one. Nothing in the tutorial brings a seat after that.
@@ -33,12 +34,10 @@ bool FirstCatCannotOrder() {
   return std::ranges::find(line, cat) != line.end() && !game.IsCustomerEnterAble();
 }
 
-// A step's place between the dialogues.
+// What a step has the player do. Its place between the dialogues is in FirstSteps::kTutorialSteps, which the check of
+// balance data reads as well.
 struct Step {
   int number = 0;
-  // The dialogue whose end starts it, and the one that its own end starts.
-  std::string_view after = {};
-  std::string_view then = {};
   // The column that the player is to swipe to. In every other step the camera stays where it is.
   std::optional<int> column = {};
   bool closesCatalogue = false;
@@ -50,28 +49,22 @@ struct Step {
 };
 
 constexpr Step kSteps[] = {
-    {.number = 1, .after = "tutorial_1", .then = "tutorial_2", .closesCatalogue = true, .achieved = OwnsTheFirstSeat},
-    // The first cat asks for "tutorial_3" when it has sat down.
-    {.number = 2, .after = "tutorial_3", .then = "tutorial_4", .column = kLabColumn},
-    {.number = 3, .after = "tutorial_4", .then = "tutorial_5", .closesCatalogue = true, .achieved = OwnsTheFirstRat},
-    {.number = kBackToHallStep, .after = "tutorial_5", .column = kHallColumn},
-    // The heart that the cat leaves asks for "tutorial_6".
+    {.number = 1, .closesCatalogue = true, .achieved = OwnsTheFirstSeat},
+    {.number = 2, .column = kLabColumn},
+    {.number = 3, .closesCatalogue = true, .achieved = OwnsTheFirstRat},
+    {.number = kBackToHallStep, .column = kHallColumn},
     {.number = kServeStep, .lost = FirstCatCannotOrder},
-    {.number = 6, .after = "tutorial_6", .then = "tutorial_7"},
-    {.number = 7, .after = "tutorial_7", .then = "tutorial_8"},
-    {.number = 8, .after = "tutorial_8"},
-    // Each new facility has one, 100 above its decoration type.
-    {.number = 114, .after = "tutorial_114"},
-    {.number = 115, .after = "tutorial_115"},
-    {.number = 116, .after = "tutorial_116"},
-    {.number = 117, .after = "tutorial_117"},
-    {.number = 121, .after = "tutorial_121"},
-    {.number = 125, .after = "tutorial_125"},
 };
 
 Step StepNumbered(int number) {
   const Step* found = std::ranges::find(kSteps, number, &Step::number);
   return found == std::end(kSteps) ? Step{.number = number} : *found;
+}
+
+// The dialogue that a step's end asks for, if any.
+std::string_view DialogueAfterStep(int number) {
+  const auto* step = std::ranges::find(FirstSteps::kTutorialSteps, number, &FirstSteps::TutorialStep::number);
+  return step == std::end(FirstSteps::kTutorialSteps) ? std::string_view() : step->then;
 }
 
 // A page passes without a press when the camera has come where it asks for, when what its target is for is done
@@ -113,9 +106,8 @@ void TutorialModel::OnDialogueEnd(const std::shared_ptr<Dialogue>& dialogue) {
     standIn = StartRoutine(StandInForTheFirstCat("tutorial_3"));
   }
   if (dialogue->key == "tutorial_8") TutorialSystem::EndTutorial();
-  if (const Step* step = std::ranges::find(kSteps, dialogue->key, &Step::after); step != std::end(kSteps)) {
-    StartStep(step->number);
-  }
+  const auto* step = std::ranges::find(FirstSteps::kTutorialSteps, dialogue->key, &FirstSteps::TutorialStep::after);
+  if (step != std::end(FirstSteps::kTutorialSteps)) StartStep(step->number);
   lastTutorialKey = dialogue->key;
 }
 
@@ -158,7 +150,9 @@ void TutorialModel::EndStep(int number) {
     if (PopupManager::IsOpened(Popup::Type::OrderDetail)) PopupManager::ClosePopup(Popup::Type::OrderDetail);
     PopupManager::ClosePopup(Popup::Type::Order);
   }
-  if (!step.then.empty()) GameEventManager::Send(DialogueEvent::START_DIALOGUE, std::string(step.then));
+  if (const std::string_view then = DialogueAfterStep(number); !then.empty()) {
+    GameEventManager::Send(DialogueEvent::START_DIALOGUE, std::string(then));
+  }
   if (number == kBackToHallStep) StartStep(kServeStep);
   if (number == kServeStep) standIn = StartRoutine(StandInForTheFirstCat("tutorial_6"));
 }

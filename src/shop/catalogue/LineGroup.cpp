@@ -1,5 +1,6 @@
 #include "shop/catalogue/LineGroup.h"
 
+#include "core/ResourceManager.h"
 #include "data/records/DecorationData.h"
 #include "data/spec/SpecDataManager.h"
 #include "shop/catalogue/LineItem.h"
@@ -36,7 +37,7 @@ void LineGroup::Awake() {
 void LineGroup::Init() {
   for (int slot = 1; slot < DecorationSpecData::SERIES; ++slot) {
     const DecorationSpecData* spec = SpecDataManager::GetDecorationSpec(DecorationData::GetDecoType(id), slot);
-    if (!spec) continue;
+    if (!spec || !ResourceManager::CanDraw(*spec)) continue;
     lineItems.push_back(&grid->AddChild<LineItem>(""));
     lineItems.back()->InitItem(*spec, id);
   }

@@ -1,6 +1,7 @@
 #include "shop/catalogue/PopupOrder.h"
 
 #include "core/GameEventManager.h"
+#include "core/ResourceManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/spec/SpecDataManager.h"
 #include "progression/tutorial/TutorialButton.h"
@@ -32,6 +33,9 @@ template <class Spec>
 std::vector<LineItem*> AddCards(ScrollView& page, const std::vector<Spec>& specs) {
   std::vector<LineItem*> cards;
   for (const Spec& spec : specs) {
+    if constexpr (requires { ResourceManager::CanDraw(spec); }) {
+      if (!ResourceManager::CanDraw(spec)) continue;
+    }
     cards.push_back(&page.content().AddChild<LineItem>(""));
     cards.back()->InitItem(spec);
   }

@@ -3,6 +3,7 @@
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "data/PlayerDataManager.h"
+#include "data/spec/FirstSteps.h"
 #include "ui/kit/Theme.h"
 #include "ui/popup/PopupManager.h"
 #include "world/EntityBound.h"
@@ -12,7 +13,7 @@
 namespace {
 
 // A rat draws its work place itself.
-constexpr int kWorkPlaceType = 18;
+constexpr int kWorkPlaceType = FirstSteps::kRatWorkPlaceType;
 constexpr float kCameraSeconds = 0.7f;
 constexpr float kGrowSeconds = 0.5f;
 constexpr Vec2 kSmallestTapArea{1.3f, 1.3f};
