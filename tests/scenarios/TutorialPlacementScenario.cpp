@@ -1,3 +1,4 @@
+#include "drive/Driver.h"
 #include "progression/tutorial/TutorialButton.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "progression/tutorial/TutorialView.h"
@@ -75,6 +76,51 @@ TEST_P(TutorialPlacement, AMessageStaysInItsWindowAndLeavesBadgesAndCharactersIn
     driver().FollowTutorial();
   }
   EXPECT_GE(pages.size(), 9);
+}
+
+// Notes, frame by frame, where a page on the interface puts its message and its finger.
+class MarksWatch final : public Component {
+ public:
+  explicit MarksWatch(const TutorialView& view) : view(view) {}
+
+  // The pages whose marks moved after they had shown, or showed an empty message.
+  std::set<std::string> restless;
+  int pagesSeen = 0;
+
+ private:
+  struct Marks {
+    Vec2 message, finger;
+  };
+
+  void LateUpdate() override {
+    const TutorialButton* target = view.Target();
+    if (!target || target->isWorldObject() || !Driver::Shown("TutorialView/fingerCorrect")) return;
+    const std::string page = fmt::format("step {} {}", TutorialModel::lastTutorialStep, view.PageKey());
+    const Node& message = *view.node().Find("msgRect");
+    const Marks now{message.WorldPosition(), view.node().Find("fingerCorrect")->WorldPosition()};
+    if (message.ActiveInHierarchy() && view.node().Find("msg")->Get<Text>()->text().empty()) restless.insert(page);
+    const auto [seen, first] = marks.try_emplace(page, now);
+    if (first) ++pagesSeen;
+    if (Distance(seen->second.message, now.message) > 0.5f || Distance(seen->second.finger, now.finger) > 0.5f) {
+      restless.insert(page);
+    }
+  }
+
+  const TutorialView& view;
+  std::map<std::string, Marks> marks;
+};
+
+TEST_P(TutorialPlacement, AMessageAndItsFingerStayWhereTheyWerePutWhileWindowsPopIn) {
+  options.game.language = GetParam().language;
+  options.height = GetParam().height;
+  Start();
+  driver().PassTitle();
+  const TutorialView& view = *Scene::Root().GetAll<TutorialView>().at(0);
+  const MarksWatch& watch = view.node().AddChild<MarksWatch>("watch", view);
+  // The Catalogue opens twice: for the first seat, and for the first workshop, through its Lab tab.
+  for (int moves = 0; moves < 200 && TutorialModel::lastTutorialStep < 4; ++moves) driver().FollowTutorial();
+  EXPECT_GE(watch.pagesSeen, 4);
+  EXPECT_THAT(watch.restless, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialPlacement,
