@@ -52,6 +52,8 @@ void TutorialView::Awake() {
 }
 
 void TutorialView::UpdateView(TutorialSequence* sequence) {
+  const bool onInterface = target && !target->isWorldObject() && target->node().ActiveInHierarchy();
+  justTapped = onInterface ? target->node().WorldRect() : Rect{};
   if (target) target->Cancel();
   pageKey = sequence ? sequence->Page().ui_key : "";
   const std::string& key = pageKey;

@@ -55,6 +55,8 @@ class TutorialView final : public Component {
   Node* finger = nullptr;
   Node* ripple = nullptr;
   Weak<TutorialButton> target;
+  // Of the page before, on the interface, while its target is still on the screen.
+  Rect justTapped;
   std::string pageKey;
   Gesture gesture_ = Gesture::Tap;
   Tween fingerMotion;
