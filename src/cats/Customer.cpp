@@ -168,7 +168,7 @@ void Customer::ExitAngry(const std::string& alert, float seconds) {
   fxNegative->SetActive(true);
   tween::PopIn(*fxNegative);
   ExitTable(false);
-  GameUIManager::ShowAlert(alert, seconds);
+  GameUIManager::ShowHallAlert(alert, seconds);
 }
 
 void Customer::ExitTable(bool served) {
