@@ -28,7 +28,8 @@ class AlertScenario : public Scenario {
     for (const Popup* window : PopupManager::Opened()) {
       for (const PointerTarget* control : window->node().GetAll<PointerTarget>()) {
         const Node& node = control->node();
-        if (node.ActiveInHierarchy() && !dynamic_cast<const ScrollView*>(control) && node.WorldRect().Overlaps(Line())) {
+        if (node.ActiveInHierarchy() && !dynamic_cast<const ScrollView*>(control) &&
+            node.WorldRect().Overlaps(Line())) {
           covered.push_back(node.Path());
         }
       }
