@@ -47,6 +47,8 @@ struct Step {
   bool (*achieved)() = nullptr;
   // Its target can no longer be pressed, though it is still there.
   bool (*lost)() = nullptr;
+  // The world stands still under its pages.
+  bool locksSwiping = false;
 };
 
 constexpr Step kSteps[] = {
@@ -61,12 +63,12 @@ constexpr Step kSteps[] = {
     {.number = 7, .after = "tutorial_7", .then = "tutorial_8"},
     {.number = 8, .after = "tutorial_8"},
     // Each new facility has one, 100 above its decoration type.
-    {.number = 114, .after = "tutorial_114"},
-    {.number = 115, .after = "tutorial_115"},
-    {.number = 116, .after = "tutorial_116"},
-    {.number = 117, .after = "tutorial_117"},
-    {.number = 121, .after = "tutorial_121"},
-    {.number = 125, .after = "tutorial_125"},
+    {.number = 114, .after = "tutorial_114", .locksSwiping = true},
+    {.number = 115, .after = "tutorial_115", .locksSwiping = true},
+    {.number = 116, .after = "tutorial_116", .locksSwiping = true},
+    {.number = 117, .after = "tutorial_117", .locksSwiping = true},
+    {.number = 121, .after = "tutorial_121", .locksSwiping = true},
+    {.number = 125, .after = "tutorial_125", .locksSwiping = true},
 };
 
 Step StepNumbered(int number) {
@@ -99,11 +101,6 @@ void TutorialModel::Initialize() {
   GameEventManager::Listen(DialogueEvent::START_DIALOGUE, this, [](const std::string& key) { asked.insert(key); });
   GameEventManager::Listen(DialogueEvent::END_DIALOGUE, this, &TutorialModel::OnDialogueEnd);
   GameEventManager::Listen(DialogueEvent::UPDATE, this, [this] { tutorialView->BlockInput(false); });
-  MonoSwipe::locked = !GamePlay().tutorialFinished;
-  // The tutorial plays in the house: a swipe to the road or the beach springs back.
-  WorldCamera::OnChangeY.Connect(this, [](int row) {
-    if (row != 0 && !GamePlay().tutorialFinished) WorldCamera::SetForceY(0);
-  });
 }
 
 void TutorialModel::OnDialogueEnd(const std::shared_ptr<Dialogue>& dialogue) {
@@ -129,7 +126,7 @@ void TutorialModel::StartStep(int step) {
 Routine TutorialModel::RunStep(int number) {
   TutorialSequence& sequence = tutorialSystem.GetSequence(number);
   const Step step = StepNumbered(number);
-  MonoSwipe::locked = !step.column;
+  MonoSwipe::locked = step.locksSwiping;
   for (; !sequence.Finised(); ++sequence.pageIndex) {
     if (step.achieved && step.achieved()) {
       sequence.pageIndex = sequence.tutorialSpecDataList.size();
@@ -171,5 +168,5 @@ void TutorialModel::Reset() {
 
 void TutorialModel::Release() {
   tutorialView->UpdateView(nullptr);
-  MonoSwipe::locked = !GamePlay().tutorialFinished;
+  MonoSwipe::locked = false;
 }
