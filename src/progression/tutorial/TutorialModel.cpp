@@ -101,6 +101,7 @@ void TutorialModel::Initialize() {
   GameEventManager::Listen(DialogueEvent::START_DIALOGUE, this, [](const std::string& key) { asked.insert(key); });
   GameEventManager::Listen(DialogueEvent::END_DIALOGUE, this, &TutorialModel::OnDialogueEnd);
   GameEventManager::Listen(DialogueEvent::UPDATE, this, [this] { tutorialView->BlockInput(false); });
+  Customer::OnOrderShown.Connect(this, &TutorialModel::OnOrderShown);
 }
 
 void TutorialModel::OnDialogueEnd(const std::shared_ptr<Dialogue>& dialogue) {
@@ -139,13 +140,25 @@ Routine TutorialModel::RunStep(int number) {
   EndStep(number);
 }
 
-// The first cat asks for "tutorial_3" when it sits down, and its heart for "tutorial_6" when it drops. A cat that will
-// never order, one that has gone unserved, or a heart that dropped too late to ask, must not keep the tutorial waiting
-// for good: the dialogue is asked for all the same, and the pages that point at them find them gone and pass.
+// ---- The lesson's cat
+//
+// The cat says what becomes of it, and the tutorial alone turns that into dialogues: its order calls for "tutorial_3".
+// Its heart asks for "tutorial_6" as it drops (DroppedCurrency). A cat that will never order, one that has gone
+// unserved, or a heart that dropped too late, must not keep the lesson waiting for good: the dialogue is asked for all
+// the same, and the pages that point at them find them gone and pass. Each is asked for once, and only while the
+// tutorial is under way, so that a step started by hand afterwards, as from the debug panel, leads nowhere.
+
+void TutorialModel::OnOrderShown(const Customer& cat) {
+  if (cat.tutorialButton->Key() == Customer::kFirstCustomerKey) AskDuringTheLesson("tutorial_3");
+}
+
 Routine TutorialModel::StandInForTheFirstCat(std::string key) {
   co_await WaitUntil([&] { return Asked(key) || FirstCatCannotOrder(); });
   tutorialView->BlockInput(false);
-  // A step started by hand after the tutorial leads nowhere.
+  AskDuringTheLesson(key);
+}
+
+void TutorialModel::AskDuringTheLesson(const std::string& key) {
   if (!Asked(key) && !GamePlay().tutorialFinished) GameEventManager::Send(DialogueEvent::START_DIALOGUE, key);
 }
 
