@@ -1,7 +1,6 @@
 #include "cats/Customer.h"
 
 #include "cats/FirstMeeting.h"
-#include "core/GameEventManager.h"
 #include "core/GameMain.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
@@ -101,11 +100,9 @@ Routine Customer::TakeSeat() {
   SetState(CatState::Idle);
   co_await Hesitate();
 
-  // The tutorial's cat has come for the lesson, which a house in a mess must not call off.
-  const bool lesson = tutorialButton->Key() == kFirstCustomerKey && !GamePlay().tutorialFinished;
-  if (Cucumber::exist && !lesson) {
+  if (Cucumber::exist && !staysForItsOrder) {
     ExitByCucumber();
-  } else if (TrashController::isDirty() && !lesson) {
+  } else if (TrashController::isDirty() && !staysForItsOrder) {
     ExitByTrash();
   } else {
     ShowOrder();
@@ -114,9 +111,7 @@ Routine Customer::TakeSeat() {
 
 void Customer::ShowOrder() {
   isWaiting = true;
-  if (tutorialButton->Key() == kFirstCustomerKey && !TutorialModel::Asked("tutorial_3")) {
-    GameEventManager::Send(DialogueEvent::START_DIALOGUE, "tutorial_3");
-  }
+  OnOrderShown.Raise(*this);
   SetColliders(true);
   bubbleRoot->SetActive(true);
   tween::PopIn(*bubbleRoot, 0.2f, kBubbleScale);
@@ -168,7 +163,7 @@ void Customer::ExitAngry(const std::string& alert, float seconds) {
   fxNegative->SetActive(true);
   tween::PopIn(*fxNegative);
   ExitTable(false);
-  GameUIManager::ShowAlert(alert, seconds);
+  GameUIManager::ShowHallAlert(alert, seconds);
 }
 
 void Customer::ExitTable(bool served) {

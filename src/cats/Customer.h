@@ -29,9 +29,14 @@ class Customer final : public CatEntity {
   void OnGetFocus();
   void OnLossFocus();
 
+  // A cat reports what becomes of it, and leaves it to the tutorial to say what that calls for.
+  static inline Signal<Customer&> OnOrderShown;
+
   int ToolId = 0;
   // Its bubble is shown and it waits for a tap.
   bool isWaiting = false;
+  // The cat of a lesson waits for its order whatever state the house is in.
+  bool staysForItsOrder = false;
   // Zero leaves the choice to the line.
   Vec2 startPosition;
   TutorialButton* tutorialButton = nullptr;

@@ -97,6 +97,8 @@ Customer& CustomerSpawner::TakeCat(int catId, int toolId, Vec2 startPosition, co
   cat.ToolId = toolId;
   cat.startPosition = startPosition;
   cat.tutorialButton->SetKey(tutorialKey);
+  // The one that a tutorial page points at has come for the lesson, which a house in a mess must not call off.
+  cat.staysForItsOrder = !tutorialKey.empty();
   cat.InitializeEntity();
   return cat;
 }

@@ -67,7 +67,7 @@ void Thief::Steal(DroppedCurrency& heart) {
   specialGuest->SetState(ExtraState::Idle);
   heart.Steal();
   fxSteal->Play();
-  GameUIManager::ShowAlert(Localized("local_22"));
+  GameUIManager::ShowHallAlert(Localized("local_22"));
 }
 
 void Thief::OnEventCountMax() {

@@ -8,6 +8,7 @@
 #include "services/AdNetworkManager.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/kit/Diorama.h"
+#include "ui/popup/FramePopIn.h"
 
 PopupCorgi::PopupCorgi()
     : PopupOf({.name = "bee",
@@ -71,7 +72,7 @@ void MiniGameEntry::Build() {
 
 void MiniGameEntry::Open() {
   Popup::Open();
-  tween::PopIn(*popupRect, 0.25f);
+  PopInOnScreen(*popupRect, 0.25f);
   const bool free = game.allowance.HasFreePlay();
   buttonPlay->SetActive(free);
   buttonPlayAd->SetActive(!free);

@@ -1,4 +1,5 @@
 #include "data/spec/SpecDataManager.h"
+#include "shop/catalogue/LineItem.h"
 #include "shop/store/PackageItem.h"
 #include "support/Scenario.h"
 #include "ui/hud/GameUIManager.h"
@@ -27,6 +28,11 @@ TEST_F(AlbumScenario, ACatsRewardIsGivenOnce) {
     EXPECT_TRUE(NotificationView::IsEnabled("collection"));
     EXPECT_TRUE(NotificationView::IsEnabled("collection_cat_2"));
     Tap("buttonCollections");
+    // A cat not met yet is a black shape without a name.
+    const Node& unmet = LineItem::Find("cat_3")->node();
+    EXPECT_EQ(unmet.Find("itemIcon")->Get<Image>()->color, (Color{0, 0, 0, 1}));
+    EXPECT_EQ(unmet.Find("itemIcon")->alpha, 1);
+    EXPECT_EQ(unmet.Find("itemName")->Get<Text>()->text(), "");
     Tap("PopupCollection/cat_3");
     EXPECT_EQ(TextOf("PopupItemDetail/itemName"), "?");
     Tap("buttonDone");
@@ -65,6 +71,20 @@ TEST_F(AlbumScenario, ACostumeIsWornWhenBoughtAndChangedInTheAlbum) {
   }
   Tap("PopupCollection/skin_01_07/buttonEquip");
   EXPECT_EQ(Hud().Alert(), ToLocalizedString("ui_event_disabled"));
+}
+
+TEST_F(AlbumScenario, ACostumeLockedByPawPrintsSaysHowManyItNeeds) {
+  StartPlaying([](PlayerData& player) {
+    SavedGame::Rich(player);
+    player.accumulatedFootPrint = 0;
+  });
+  const auto locked = std::ranges::find_if(SpecDataManager::GetSkinSpecDatas(), [](const SkinSpecData& skin) {
+    return skin.need_foot > 0 && skin.event_type <= 0;
+  });
+  ASSERT_NE(locked, SpecDataManager::GetSkinSpecDatas().end());
+  Offer(locked->Key(), PackageItem::eType::Shop);
+  Wait(0.1);
+  EXPECT_EQ(TextOf("stall/status"), Localized("local_4") + " " + N0(locked->need_foot) + Localized("local_48"));
 }
 
 TEST_F(AlbumScenario, ACostumeIsNotSoldOnceItsEventHasEnded) {

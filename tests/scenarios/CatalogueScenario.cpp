@@ -1,6 +1,8 @@
 #include "core/GameMain.h"
+#include "data/records/DecorationData.h"
 #include "data/spec/SpecDataManager.h"
 #include "engine/storage/Preferences.h"
+#include "shop/catalogue/LineGroup.h"
 #include "shop/catalogue/LineItem.h"
 #include "support/Scenario.h"
 #include "ui/hud/GameUIManager.h"
@@ -79,6 +81,44 @@ TEST_F(CatalogueScenario, EachDecorationIsPaidInItsOwnCurrencyAlone) {
   EXPECT_EQ(Player().Heart(), hearts);
   EXPECT_EQ(Player().Clam(), clams - SpecDataManager::GetDecorationSpec(23, 1)->need_clam);
   EXPECT_EQ(Player().SeasonalPoint(), points - SpecDataManager::GetDecorationSpec(8, 9)->need_event_currency);
+}
+
+TEST_F(CatalogueScenario, AnAdvertRowKeepsItsMarkOnceOwned) {
+  StartRich();
+  OpenCard("8_2_2");
+  Tap("buttonBuy");
+  ASSERT_TRUE(LineItem::Find("8_2_2")->IsOwned());
+  Tap("buttonOrder");
+  EXPECT_TRUE(Shown("PopupOrder/8_2_2/adIcon"));
+}
+
+// Unfolded, a group is as tall as its last slot asks, whatever its cards' own size.
+TEST_F(CatalogueScenario, GroupsFoldToTheirSetHeights) {
+  StartRich([](PlayerData& player) { player.gamePlayData.gardenUnlocked = player.gamePlayData.beachUnlocked = true; });
+  Tap("buttonOrder");
+  std::set<float> seen;
+  for (int place = 0; place < 4; ++place) {
+    Tap(fmt::format("decorationTabRoot/tab{}", place));
+    Wait(0.3);
+    for (const LineGroup* group : Scene::Root().Find("PopupOrder")->GetAll<LineGroup>()) {
+      const std::string id = group->node().name.substr(std::string_view("group_").size());
+      const auto bound = [&](int slot) {
+        return SpecDataManager::GetDecorationSpec(DecorationData::GetDecoType(id), slot);
+      };
+      if (!group->node().ActiveInHierarchy()) continue;
+      const float unfolded = bound(13) ? 1187 : bound(10) ? 958 : bound(7) ? 729 : 500;
+      SCOPED_TRACE(id);
+      EXPECT_EQ(group->node().Size().y, 275);
+      Tap(group->node().name + "/buttonFold");
+      Wait(0.3);
+      EXPECT_EQ(group->node().Size().y, unfolded);
+      seen.insert(group->node().Size().y);
+      Tap(group->node().name + "/buttonFold");
+      Wait(0.3);
+      EXPECT_EQ(group->node().Size().y, 275);
+    }
+  }
+  EXPECT_GE(seen.size(), 2);
 }
 
 TEST_F(CatalogueScenario, ARefusalTakesNothingAndGivesNothing) {

@@ -1,6 +1,7 @@
 #include "cats/Customer.h"
 #include "core/GameEventManager.h"
 #include "core/GameMain.h"
+#include "core/ResourceManager.h"
 #include "guests/SpecialGuestController.h"
 #include "guests/SpecialGuestModel.h"
 #include "staff/dogs/Staff.h"
@@ -213,6 +214,9 @@ TEST_F(DogScenario, TheCorgiHandsOutTicketsOnceADayAndOtherwiseHostsTheBeeGame) 
     Tap("Corgi/bubble");
     EXPECT_EQ(Player().GetFreeAd(), before + 1);
     Until("PopupReward");
+    EXPECT_EQ(Scene::Root().Find("PopupReward")->Find("icon")->Get<Image>()->sprite(),
+              ResourceManager::GetCurrentDogSprite(kCorgi)[0])
+        << "the reward shows who gave it";
     Wait(1);
     Back();
     UntilGone("PopupReward");

@@ -215,6 +215,22 @@ TEST_P(TutorialMonkey, CannotJamIt) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TutorialMonkey, testing::Range(0, SeedCount()));
 
+// Only a new facility's step holds the world still; the lesson's cat waits while the player looks round.
+TEST_F(TutorialScenario, TheLessonLetsTheWorldBeSwipedAndGoesOnAfterwards) {
+  StartTutorial();
+  FollowUntilStep(5);
+  Until("TutorialView/finger");
+  EXPECT_FALSE(MonoSwipe::locked);
+  Swipe({450, 480}, {100, 480});
+  Wait(1);
+  EXPECT_EQ(WorldCamera::X, 1);
+  Swipe({100, 480}, {450, 480});
+  Wait(1);
+  EXPECT_EQ(WorldCamera::X, 0);
+  driver().FinishTutorial();
+  ExpectNothingLocked();
+}
+
 TEST_F(TutorialScenario, AStepWithoutPagesEndsAtOnce) {
   StartPlaying(SavedGame::Furnished);
   Hud().StartStep(99);

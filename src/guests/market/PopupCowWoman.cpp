@@ -8,6 +8,7 @@
 #include "guests/market/SellItemSlot.h"
 #include "services/AdNetworkManager.h"
 #include "ui/hud/GameUIManager.h"
+#include "ui/popup/FramePopIn.h"
 #include "ui/popup/PopupReward.h"
 #include "ui/widgets/ItemSlot.h"
 
@@ -34,7 +35,7 @@ void PopupCowWoman::Build() {
       kit::Row(
           {kit::Picture("market_sale_tag", 28), kit::Label("popup_cow_woman_low", theme::Left(theme::kNote)).Grow()}),
   });
-  Window("popup_cow_woman_title", {.width = 690, .ribbon = kit::Ribbon::Mint})
+  Window("popup_cow_woman_title", {.width = kit::kWideFrame, .ribbon = kit::Ribbon::Mint})
       .Spacing(10)
       .Column({
           kit::Row({View().Add<GuestPortrait>(7).Size(130, 136), greeting.Spacing(4).Grow()}),
@@ -61,7 +62,7 @@ View PopupCowWoman::BuildCard(int index) {
 
 void PopupCowWoman::Open() {
   Popup::Open();
-  tween::PopIn(*popupRect, 0.25f);
+  PopInOnScreen(*popupRect, 0.25f);
   StartRoutine(UpdatePopup());
 }
 

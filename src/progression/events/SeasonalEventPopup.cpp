@@ -15,6 +15,9 @@
 
 namespace {
 
+constexpr float kEventFrameHeight = 1100;
+// Lower than other windows, so that on the shortest screen its title plate stays below the counters.
+constexpr Vec2 kEventFrameCentre{0, -60};
 constexpr size_t kDecorationRows = 24;
 // The house has six seats and six rats, and each is decorated on its own.
 constexpr int kSeatType = FirstSteps::kSeatType, kRatType = FirstSteps::kRatWorkPlaceType, kPlacesOfEach = 6;
@@ -98,9 +101,10 @@ View SeasonalEventPopup::PayButton(std::string_view key, int price) const {
 void SeasonalEventPopup::Build() {
   const int number = EventNumber();
   const Look& look = kLooks.at(number - 1);
-  const View window =
-      Window(fmt::format("event_title_{}", number), {.width = 660, .height = 1100, .ribbon = look.ribbon});
-  window.Tint(look.paper)
+  const View window = Window(fmt::format("event_title_{}", number),
+                             {.width = kit::kWideFrame, .height = kEventFrameHeight, .ribbon = look.ribbon});
+  window.CenteredAt(anchor::kCenter, kEventFrameCentre)
+      .Tint(look.paper)
       .Column({Banner(), Tabs(), View().Grow().As(FIELD(pages))})
       .Spacing(12)
       .Padding({30, 54, 30, 48});

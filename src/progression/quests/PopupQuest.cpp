@@ -4,6 +4,7 @@
 #include "progression/quests/QuestController.h"
 #include "progression/quests/QuestItemUI.h"
 #include "ui/kit/TallFrame.h"
+#include "ui/popup/FramePopIn.h"
 
 namespace {
 
@@ -43,9 +44,8 @@ void PopupQuest::Open() {
   SetDatas();
   Popup::Open();
   scroll->ScrollTo(0);
-  tween::Kill(*popupRect);
-  popupRect->position.y = restY - kSlideDistance;
-  tween::MoveLocalY(*popupRect, restY, kSlideSeconds).SetEase(Ease::OutBack);
+  popupRect->position.y = restY;
+  SlideInOnScreen(*popupRect, kSlideDistance, kSlideSeconds);
 }
 
 void PopupQuest::Prepare() {

@@ -46,6 +46,8 @@ struct Step {
   bool (*achieved)() = nullptr;
   // Its target can no longer be pressed, though it is still there.
   bool (*lost)() = nullptr;
+  // The world stands still under its pages.
+  bool locksSwiping = false;
 };
 
 constexpr Step kSteps[] = {
@@ -54,6 +56,13 @@ constexpr Step kSteps[] = {
     {.number = 3, .closesCatalogue = true, .achieved = OwnsTheFirstRat},
     {.number = kBackToHallStep, .column = kHallColumn},
     {.number = kServeStep, .lost = FirstCatCannotOrder},
+    // The world stands still under the pages of each new facility, whose steps are 100 above its decoration type.
+    {.number = 114, .locksSwiping = true},
+    {.number = 115, .locksSwiping = true},
+    {.number = 116, .locksSwiping = true},
+    {.number = 117, .locksSwiping = true},
+    {.number = 121, .locksSwiping = true},
+    {.number = 125, .locksSwiping = true},
 };
 
 Step StepNumbered(int number) {
@@ -92,11 +101,7 @@ void TutorialModel::Initialize() {
   GameEventManager::Listen(DialogueEvent::START_DIALOGUE, this, [](const std::string& key) { asked.insert(key); });
   GameEventManager::Listen(DialogueEvent::END_DIALOGUE, this, &TutorialModel::OnDialogueEnd);
   GameEventManager::Listen(DialogueEvent::UPDATE, this, [this] { tutorialView->BlockInput(false); });
-  MonoSwipe::locked = !GamePlay().tutorialFinished;
-  // The tutorial plays in the house: a swipe to the road or the beach springs back.
-  WorldCamera::OnChangeY.Connect(this, [](int row) {
-    if (row != 0 && !GamePlay().tutorialFinished) WorldCamera::SetForceY(0);
-  });
+  Customer::OnOrderShown.Connect(this, &TutorialModel::OnOrderShown);
 }
 
 void TutorialModel::OnDialogueEnd(const std::shared_ptr<Dialogue>& dialogue) {
@@ -121,7 +126,7 @@ void TutorialModel::StartStep(int step) {
 Routine TutorialModel::RunStep(int number) {
   TutorialSequence& sequence = tutorialSystem.GetSequence(number);
   const Step step = StepNumbered(number);
-  MonoSwipe::locked = !step.column;
+  MonoSwipe::locked = step.locksSwiping;
   for (; !sequence.Finised(); ++sequence.pageIndex) {
     if (step.achieved && step.achieved()) {
       sequence.pageIndex = sequence.tutorialSpecDataList.size();
@@ -134,13 +139,25 @@ Routine TutorialModel::RunStep(int number) {
   EndStep(number);
 }
 
-// The first cat asks for "tutorial_3" when it sits down, and its heart for "tutorial_6" when it drops. A cat that will
-// never order, one that has gone unserved, or a heart that dropped too late to ask, must not keep the tutorial waiting
-// for good: the dialogue is asked for all the same, and the pages that point at them find them gone and pass.
+// ---- The lesson's cat
+//
+// The cat says what becomes of it, and the tutorial alone turns that into dialogues: its order calls for "tutorial_3".
+// Its heart asks for "tutorial_6" as it drops (DroppedCurrency). A cat that will never order, one that has gone
+// unserved, or a heart that dropped too late, must not keep the lesson waiting for good: the dialogue is asked for all
+// the same, and the pages that point at them find them gone and pass. Each is asked for once, and only while the
+// tutorial is under way, so that a step started by hand afterwards, as from the debug panel, leads nowhere.
+
+void TutorialModel::OnOrderShown(const Customer& cat) {
+  if (cat.tutorialButton->Key() == Customer::kFirstCustomerKey) AskDuringTheLesson("tutorial_3");
+}
+
 Routine TutorialModel::StandInForTheFirstCat(std::string key) {
   co_await WaitUntil([&] { return Asked(key) || FirstCatCannotOrder(); });
   tutorialView->BlockInput(false);
-  // A step started by hand after the tutorial leads nowhere.
+  AskDuringTheLesson(key);
+}
+
+void TutorialModel::AskDuringTheLesson(const std::string& key) {
   if (!Asked(key) && !GamePlay().tutorialFinished) GameEventManager::Send(DialogueEvent::START_DIALOGUE, key);
 }
 
@@ -165,5 +182,5 @@ void TutorialModel::Reset() {
 
 void TutorialModel::Release() {
   tutorialView->UpdateView(nullptr);
-  MonoSwipe::locked = !GamePlay().tutorialFinished;
+  MonoSwipe::locked = false;
 }

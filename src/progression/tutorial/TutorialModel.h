@@ -2,6 +2,7 @@
 
 #include "progression/tutorial/TutorialSystem.h"
 
+class Customer;
 class Dialogue;
 class TutorialView;
 
@@ -25,7 +26,10 @@ class TutorialModel final : public Component {
   void Initialize();
   void OnDialogueEnd(const std::shared_ptr<Dialogue>& dialogue);
   Routine RunStep(int number);
+  // The lesson's cat (TutorialModel.cpp says how it and the dialogues meet).
+  void OnOrderShown(const Customer& cat);
   Routine StandInForTheFirstCat(std::string key);
+  static void AskDuringTheLesson(const std::string& key);
   void EndStep(int number);
   void Release();
 

@@ -37,6 +37,8 @@ constexpr float kSettledInWorld = 12;
 constexpr float kPictureWeight = 0.5f;
 constexpr float kBadgeEdge = 60;
 constexpr float kPropWeight = 0.4f;
+// What the player has just tapped matters more than any label.
+constexpr float kJustTappedWeight = 2;
 // What belongs to other things in the window still matters, if less.
 constexpr float kFarthestKin = 0.25f;
 
@@ -132,6 +134,12 @@ std::vector<Sight> WorldSights(const Node& target) {
   while (world->parent() && world->parent()->parent() && world->parent()->parent()->parent()) world = world->parent();
   for (const Entity* character : world->GetAll<Entity>()) add(character->node(), character->spriteModel, 1);
   for (const PropModel* prop : world->GetAll<PropModel>()) add(prop->node(), prop->spriteRenderer, kPropWeight);
+  // The words that stand in the world, such as the timers over the pots, are read as those of a window are.
+  ForEachShownText(const_cast<Node&>(*world), [&](Text& text) {
+    if (text.node().IsUnder(target)) return;
+    const Rect ink = text.InkRect();
+    sights.push_back({{Camera::Main()->WorldToCanvas(ink.min), Camera::Main()->WorldToCanvas(ink.max)}, 1, true});
+  });
   return sights;
 }
 
@@ -249,6 +257,8 @@ std::vector<Rect> TutorialView::MessagePlaces(const Rect& rect) const {
     }
     if (!window) window = target->node().GetInParents<Canvas>();
     if (window) sights = WindowSights(&target->node(), window->node());
+    // The player's eyes are still on what they have just tapped, such as the tab that brought this page's target.
+    if (!justTapped.Empty()) sights.push_back({justTapped, kJustTappedWeight, true});
   }
   const float left = room.min.x + size.x / 2;
   const float right = std::max(left, room.max.x - size.x / 2);

@@ -15,6 +15,12 @@ constexpr float kDragReach = 170;
 constexpr Vec2 kFingerTip{0.15f, 0.9f};
 // The ring spreads from a quarter of its reach to the whole of it.
 constexpr float kRingStart = 0.25f;
+// A page shows when its target has stood this long, or after the longest wait even if it goes on moving.
+constexpr int kFramesAtRest = 2;
+constexpr int kLongestWait = 30;
+constexpr float kStill = 0.5f;
+constexpr float kStillInWorld = 12;
+constexpr float kMessagePopSeconds = 0.1f;
 
 TutorialView::Gesture GestureOf(std::string_view key) {
   if (key == "main_drag_left") return TutorialView::Gesture::DragLeft;
@@ -46,6 +52,8 @@ void TutorialView::Awake() {
 }
 
 void TutorialView::UpdateView(TutorialSequence* sequence) {
+  const bool onInterface = target && !target->isWorldObject() && target->node().ActiveInHierarchy();
+  justTapped = onInterface ? target->node().WorldRect() : Rect{};
   if (target) target->Cancel();
   pageKey = sequence ? sequence->Page().ui_key : "";
   const std::string& key = pageKey;
@@ -60,16 +68,42 @@ void TutorialView::UpdateView(TutorialSequence* sequence) {
   if (target) target->OnFocus(*sequence);
   ShowMessage(sequence->Page().script());
   gesture_ = GestureOf(key);
-  AnimateFinger();
-  placedFor = {};
-  Place();
+  placed = false;
+  stillFrames = 0;
+  waitedFrames = 0;
+  lastSeen = {};
+  root->visible = false;
+  ShowWhenSettled();
 }
 
 void TutorialView::ShowMessage(const std::string& text) {
   msgRect->SetActive(!text.empty());
   msg->SetText(text);
   msg->node().SetSize({msg->Measure(kMessageWidth).x, 0});
-  tween::PopIn(*msgRect, 0.1f);
+}
+
+// A window that pops in carries its buttons with it, and a list that scrolls its target into view moves it: marks
+// placed on the way would jump from frame to frame.
+void TutorialView::ShowWhenSettled() {
+  const Rect rect = TargetRect();
+  const float still = target && target->isWorldObject() ? kStillInWorld : kStill;
+  const bool rests = !rect.Empty() && Distance(rect.min, lastSeen.min) < still &&
+                     Distance(rect.max, lastSeen.max) < still && WindowAtRest();
+  lastSeen = rect;
+  stillFrames = rests ? stillFrames + 1 : 0;
+  if (stillFrames < kFramesAtRest && ++waitedFrames < kLongestWait) return;
+  placed = true;
+  placedFor = {};
+  Place();
+  root->visible = true;
+  if (msgRect->ActiveSelf()) tween::PopIn(*msgRect, kMessagePopSeconds);
+  AnimateFinger();
+}
+
+bool TutorialView::WindowAtRest() const {
+  const Popup* window = target ? target->node().GetInParents<Popup>() : nullptr;
+  const Node* frame = window ? window->node().Find("popupRect") : nullptr;
+  return !frame || frame->scale == Vec2{1, 1};
 }
 
 void TutorialView::AnimateFinger() {
@@ -99,7 +133,10 @@ void TutorialView::AnimateFinger() {
 void TutorialView::LateUpdate() {
   // A dialogue that cuts in is heard first.
   page->visible = !PopupManager::IsOpened(Popup::Type::Dialogue) && !PointsUnderAWindow();
-  if (root->ActiveSelf()) Place();
+  if (!root->ActiveSelf()) return;
+  if (!placed) return ShowWhenSettled();
+  // Something in the world may walk on; the marks of a page on the interface stay where they were put.
+  if (target && target->isWorldObject()) Place();
 }
 
 // A finger on something in the world would point through a window that the player has opened over it, at what the

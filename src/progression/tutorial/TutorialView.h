@@ -30,6 +30,9 @@ class TutorialView final : public Component {
 
   void Awake() override;
   void LateUpdate() override;
+  // A page shows once what it points at has come to rest, so that its marks are placed once and stay.
+  void ShowWhenSettled();
+  bool WindowAtRest() const;
   void ShowMessage(const std::string& text);
   void AnimateFinger();
   bool PointsUnderAWindow() const;
@@ -52,6 +55,8 @@ class TutorialView final : public Component {
   Node* finger = nullptr;
   Node* ripple = nullptr;
   Weak<TutorialButton> target;
+  // Of the page before, on the interface, while its target is still on the screen.
+  Rect justTapped;
   std::string pageKey;
   Gesture gesture_ = Gesture::Tap;
   Tween fingerMotion;
@@ -60,4 +65,9 @@ class TutorialView final : public Component {
   // What the overlay was last placed for: the target, and the message's size.
   Rect placedFor;
   Vec2 placedMessage;
+  // Where the target was in the frame before, and for how many frames it has not moved, until the page shows.
+  Rect lastSeen;
+  int stillFrames = 0;
+  int waitedFrames = 0;
+  bool placed = false;
 };

@@ -9,9 +9,16 @@
 
 namespace {
 
-constexpr float kHeaderHeight = 58;
+// The header is as tall as a thumb, and the cards begin a little under its lower edge, which they take the taps of.
+constexpr float kHeaderHeight = 56;
+constexpr float kCardsTop = 50;
 constexpr float kGap = 12;
 constexpr float kFoldSeconds = 0.15f;
+// Folded, a group shows its first line of cards. Unfolded, it is as tall as the farthest of its bound slots asks: from
+// the 13th on five lines, from the 10th four, from the 7th three, and two below that.
+constexpr float kFoldedHeight = 275;
+constexpr float kShortestUnfolded = 500;
+constexpr std::array kUnfoldedHeights{std::pair{13, 1187.f}, std::pair{10, 958.f}, std::pair{7, 729.f}};
 
 }  // namespace
 
@@ -30,7 +37,7 @@ void LineGroup::Awake() {
       .Clipped()
       .With({
           header,
-          kit::Grid(kColumns, {}).Spacing(kGap).Fill({kGap, kHeaderHeight, kGap, 0}).Bind(grid),
+          kit::Grid(kColumns, {}).Spacing(kGap).Fill({kGap, kCardsTop, kGap, 0}).Bind(grid),
       });
 }
 
@@ -50,8 +57,13 @@ void LineGroup::UpdateView() {
 }
 
 float LineGroup::Height() const {
-  const int lines = folded ? 1 : (static_cast<int>(lineItems.size()) + kColumns - 1) / kColumns;
-  return kHeaderHeight + static_cast<float>(lines) * (LineItem::kHeight + kGap);
+  if (folded) return kFoldedHeight;
+  int farthest = 0;
+  for (LineItem* item : lineItems) farthest = std::max(farthest, item->Index());
+  for (const auto& [slot, height] : kUnfoldedHeights) {
+    if (farthest >= slot) return height;
+  }
+  return kShortestUnfolded;
 }
 
 // The cards that are folded away take no part in layout or drawing.

@@ -27,7 +27,8 @@ constexpr float kNameAboveFoot = 4;
 constexpr float kNameBottom = kFootBottom + kFootHeight + kNameAboveFoot;
 constexpr float kNameHeight = 42;
 constexpr Text::Style kNameStyle = theme::OnBottom(theme::Sized(theme::kSmall, 18));
-constexpr float kUnmetOpacity = 0.45f;
+// A cat not met yet is a black shape, nameless, whose outline alone gives it away.
+constexpr Color kSilhouette{0, 0, 0, 1};
 
 // Every part has a place and a size of its own, so that no text is set before it is seen.
 View Strip(View view, float bottom, float height, float side) {
@@ -176,7 +177,8 @@ bool LineItem::IsForSale() const {
 
 void LineItem::UpdateItem() {
   UpdateSelected();
-  adIcon->SetActive(IsAdItem() && !IsOwned());
+  // It says how the row was got as well as how it is got.
+  adIcon->SetActive(IsAdItem());
 }
 
 void LineItem::UpdateSelected() {
@@ -186,7 +188,6 @@ void LineItem::UpdateSelected() {
   selected->SetActive(chosen);
   if (itemType == eItemType::Customers) {
     ShowAsSilhouette(*itemIcon, !owned);
-    itemIcon->node().alpha = owned ? 1 : kUnmetOpacity;
     itemName->SetText(owned ? Name() : "");
     return;
   }
@@ -217,7 +218,7 @@ void LineItem::ShowState(std::string_view textKey, Color color) {
 }
 
 void LineItem::ShowAsSilhouette(Image& picture, bool silhouette) {
-  picture.color = silhouette ? Color::Hex(0x3c2010, 0.65f) : theme::kWhite;
+  picture.color = silhouette ? kSilhouette : theme::kWhite;
 }
 
 void LineItem::OnClickItem() {

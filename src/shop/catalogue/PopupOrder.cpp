@@ -9,6 +9,7 @@
 #include "shop/catalogue/LineItem.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/kit/TallFrame.h"
+#include "ui/popup/FramePopIn.h"
 #include "ui/widgets/NotificationView.h"
 #include "world/WorldCamera.h"
 
@@ -99,7 +100,7 @@ void PopupOrder::Open() {
   beachTabLockIcon->SetActive(IsLocked(kBeach));
   UpdateTabs();
   Popup::Open();
-  tween::PopIn(*popupRect, kOpenSeconds);
+  PopInOnScreen(*popupRect, kOpenSeconds);
   ShowClam(true);
 }
 

@@ -75,7 +75,7 @@ void PackageState::UpdateFoot(ePackageState state, const SkinSpecData& spec) {
   } else if (spec.event_type > 0) {
     status->Set("icon_clock", ToLocalizedString("ui_skin_event_only"));
   } else {
-    status->Set("icon_foot", ToLocalizedString("local_4") + " " + N0(spec.need_foot));
+    status->Set("icon_foot", ToLocalizedString("local_4") + " " + N0(spec.need_foot) + ToLocalizedString("local_48"));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "staff/dogs/Corgi.h"
 
 #include "core/GameMain.h"
+#include "core/ResourceManager.h"
 #include "core/util/TweenEx.h"
 #include "data/PlayerDataManager.h"
 #include "minigames/PlayAllowance.h"
@@ -73,5 +74,6 @@ void Corgi::ClaimTickets() {
   Player().AddFreeAd(std::min(TicketsPerDay(), kMostTickets));
   GamePlay().corgiCoupon = 0;
   GamePlay().corgiCouponDateTime = GameMain::ServerDateTime().AddDays(1);
-  PopupReward::Show("icon_ticket", ToLocalizedString("ui_ad_skip_ticket"));
+  // The dog that hands the tickets out, as the player sees it.
+  PopupReward::Show(ResourceManager::GetCurrentDogSprite(staff->dogId)[0], ToLocalizedString("ui_ad_skip_ticket"));
 }

@@ -9,26 +9,6 @@
 #include "ui/widgets/NotificationView.h"
 #include "world/facilities/windows/PopupCatnip.h"
 
-namespace {
-
-constexpr float kAlertFadeSeconds = 2;
-
-}  // namespace
-
-void GameUIManager::ShowAlert(const std::string& text, float duration) {
-  if (!Exists() || text == Hud().last) return;
-  GameUIManager& self = Hud();
-  self.last = text;
-  self.alertText->SetText(text);
-  self.alertRoot->SetActive(true);
-  self.alertRoot->alpha = 1;
-  tween::PopIn(*self.alertRoot, 0.1f);
-  tween::Fade(*self.alertRoot, 0, kAlertFadeSeconds).SetDelay(duration).OnComplete([&self] {
-    self.last.clear();
-    self.alertRoot->SetActive(false);
-  });
-}
-
 bool GameUIManager::CanProcess() {
   const int step = TutorialModel::lastTutorialStep;
   const char* refusal = nullptr;

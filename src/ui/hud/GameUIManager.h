@@ -56,12 +56,17 @@ class GameUIManager final : public MonoSingleton<GameUIManager> {
   void OnGetSeasonalCurrency();
   void OnGetItem();
 
-  // ---- The alert line and the menu (GameUIManager.Menu.cpp)
+  // ---- The alert line (GameUIManager.Alert.cpp)
 
-  // Shows a finished text for that long and then fades it. The text that is showing already is ignored.
+  // Shows a finished text for that long and then fades it, where it hides least of the windows' controls, the menu's
+  // badges and the characters. The text that is showing already is ignored.
   static void ShowAlert(const std::string& text, float duration = 1);
+  // News of the house, which is not shown while a mini-game covers it.
+  static void ShowHallAlert(const std::string& text, float duration = 1);
   // Empty when none is showing.
   const std::string& Alert() const { return last; }
+
+  // ---- The menu (GameUIManager.Menu.cpp)
   // Whether the tutorial lets the player use the Catalogue and promote buttons; if not, an alert says why.
   bool CanProcess();
   void OnClickOpenPopupOrder();
@@ -137,8 +142,12 @@ class GameUIManager final : public MonoSingleton<GameUIManager> {
   Node *footUITarget = nullptr, *clamUITarget = nullptr, *passUITarget = nullptr, *seasonalCurrencyUITarget = nullptr;
   Node *seasonalUIRoot = nullptr, *backpackUIRoot = nullptr;
   Place *garden = nullptr, *lab = nullptr, *beach = nullptr;
+  void PlaceAlert();
+
   Node* alertRoot = nullptr;
   Text* alertText = nullptr;
+  // Its usual height.
+  float alertRest = 0;
   std::string last;
   ParticleSystem* FXCatnipShower = nullptr;
   Tween hideLoading, endCatnipShower;

@@ -48,6 +48,8 @@ struct FrameOptions {
   bool closable = true;
 };
 inline constexpr float kTallFrame = 980;
+// The widest a frame may be for its close button, on its corner, to stay on the screen.
+inline constexpr float kWideFrame = 660;
 
 // The frame of a window as an empty column, centred in its parent. Without a key it has no title plate.
 View Frame(std::string_view titleKey, const FrameOptions& options = {});

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "ui/kit/Kit.h"
+#include "ui/popup/FramePopIn.h"
 
 // The base of a small window that PopupManager knows nothing of. It dims its whole parent, and shows and hides itself.
 class Overlay : public Component {
  public:
   virtual void Open() {
     SetActive(true);
-    tween::PopIn(*popupRect);
+    PopInOnScreen(*popupRect);
   }
   void Close() { SetActive(false); }
 

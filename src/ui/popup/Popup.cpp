@@ -1,5 +1,6 @@
 #include "ui/popup/Popup.h"
 
+#include "ui/popup/FramePopIn.h"
 #include "ui/popup/PopupManager.h"
 
 namespace {
@@ -29,7 +30,7 @@ void Popup::Open() {
   node().visible = true;
   SetActive(true);
   OnOpened.Raise();
-  if (popupRect && popIn) tween::PopIn(*popupRect);
+  if (popupRect && popIn) PopInOnScreen(*popupRect);
 }
 
 void Popup::Close() {

@@ -2,6 +2,7 @@
 
 #include "core/SoundManager.h"
 #include "core/util/Utils.h"
+#include "ui/popup/FramePopIn.h"
 #include "ui/popup/PopupManager.h"
 
 namespace {
@@ -106,7 +107,7 @@ void PopupReward::Open() {
   Popup::Open();
   SoundManager::PlaySFX("ui_sfx_positive_2");
   tween::PopIn(*prize, 0.8f).SetEase(Ease::OutElastic).SetDelay(0.08f);
-  tween::PopIn(*popupRect).OnComplete([this] { Celebrate(); });
+  PopInOnScreen(*popupRect).OnComplete([this] { Celebrate(); });
 }
 
 void PopupReward::Celebrate() {

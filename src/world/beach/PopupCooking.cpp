@@ -2,6 +2,7 @@
 
 #include "core/util/Countdown.h"
 #include "services/AdNetworkManager.h"
+#include "ui/popup/FramePopIn.h"
 #include "world/beach/CookSlot.h"
 
 namespace {
@@ -30,7 +31,7 @@ void PopupCooking::Build() {
 
 void PopupCooking::Open() {
   Popup::Open();
-  tween::PopIn(*popupRect, kPopSeconds);
+  PopInOnScreen(*popupRect, kPopSeconds);
   UpdateView();
   StopAllRoutines();
   StartRoutine(UpdatePopup());
