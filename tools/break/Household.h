@@ -44,7 +44,7 @@ class Household {
   Shared<engine::DateTime> now_;
 };
 
-// The three ways to treat households. Each prints what it has done, and tells whether all went well.
+// The ways to treat households, and a player's devices. Each prints what it has done, and tells whether all went well.
 
 // A round is one move of the monkey, or a restart.
 bool TryRandomTaps(const Trial& trial);
@@ -52,3 +52,7 @@ bool TryRandomTaps(const Trial& trial);
 bool TryKills(const Trial& trial);
 // A round is a run with an unreliable server. After the last comes one in which that server behaves.
 bool TryBadNetwork(const Trial& trial);
+// A round is a spell in which some of a player's two or three devices play, one after another or at once, against a
+// real server on loopback, each behind a relay that goes offline or holds its saves. After the last, each device in
+// turn plays as it should, and the server's copy must hold every post and coupon that any device received.
+bool TryDevices(const Trial& trial);

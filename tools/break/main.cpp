@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
       {"taps", "Random moves and restarts", TryRandomTaps, {.seeds = 100, .rounds = 10'000, .jobs = cores}},
       {"kills", "kill -9 during real-time play", TryKills, {.seeds = 20, .rounds = 10, .jobs = cores}},
       {"network", "An unreliable server", TryBadNetwork, {.seeds = 30, .rounds = 4, .jobs = cores}},
+      {"devices", "One player on several devices", TryDevices, {.seeds = 20, .rounds = 4, .jobs = cores}},
   };
 
   CLI::App commandLine("Tries to break Tibblefold");
