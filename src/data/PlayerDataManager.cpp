@@ -231,7 +231,7 @@ bool PlayerDataManager::Receive(const Claim& claim, std::string_view where) {
   if (playerData.HasClaim(claim.id)) return false;
   playerData.claims.push_back(claim);
   // A post that the save held is received once, from whichever copy.
-  if (const std::optional<int> pid = claim.Pid())
+  if (const std::optional<int> pid = claim.SavedPid())
     std::erase_if(playerData.localPostDatas, [&](const Post& post) { return post.pid == *pid; });
   if (Claim::Pays(claim.currency) && claim.amount > 0) {
     AddCurrency(claim.currency, claim.amount, where, claim.currency != CurrencyType::Heart);

@@ -39,10 +39,13 @@ struct Ledger {
 std::string CouponCode(int number) { return fmt::format("GIFT{}", number); }
 
 std::optional<int> LedgerIndex(const Claim& claim) {
-  if (const auto pid = claim.Pid()) return *pid < kCoupons ? std::optional(*pid) : std::nullopt;
-  constexpr std::string_view kPrefix = "coupon GIFT";
-  if (!claim.id.starts_with(kPrefix)) return std::nullopt;
-  return kCoupons + std::atoi(claim.id.c_str() + kPrefix.size());
+  for (const auto [prefix, first, end] :
+       {std::tuple{std::string_view("post "), 0, kCoupons}, {std::string_view("coupon GIFT"), kCoupons, kLedgerSize}}) {
+    if (!claim.id.starts_with(prefix)) continue;
+    const int index = first + std::atoi(claim.id.c_str() + prefix.size());
+    return index < end ? std::optional(index) : std::nullopt;
+  }
+  return std::nullopt;
 }
 
 void Require(bool holds, const std::string& what) {
@@ -62,7 +65,7 @@ void Watch(Ledger& ledger, int device, bool& started) {
   std::set<std::string> seen;
   for (const Claim& claim : Player().playerData.claims) {
     Require(seen.insert(claim.id).second, fmt::format("device {} holds {} twice", device, claim.id));
-    if (const auto index = LedgerIndex(claim); index && *index < kLedgerSize) ledger.received[*index] = true;
+    if (const auto index = LedgerIndex(claim)) ledger.received[*index] = true;
   }
 }
 

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr std::string_view kPost = "post ";
+constexpr std::string_view kSavedPost = "saved post ";
 constexpr std::string_view kCoupon = "coupon ";
 
 std::string_view Trimmed(std::string_view text) {
@@ -20,8 +21,8 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-Claim Claim::OfPost(int pid, CurrencyType currency, int64_t amount) {
-  return {fmt::format("{}{}", kPost, pid), currency, amount};
+Claim Claim::OfPost(int pid, CurrencyType currency, int64_t amount, bool fromSave) {
+  return {fmt::format("{}{}", fromSave ? kSavedPost : kPost, pid), currency, amount};
 }
 
 Claim Claim::OfCoupon(std::string_view code, int64_t amount) {
@@ -31,11 +32,11 @@ Claim Claim::OfCoupon(std::string_view code, int64_t amount) {
   return {std::move(id), CurrencyType::Jewel, amount};
 }
 
-std::optional<int> Claim::Pid() const {
-  if (!id.starts_with(kPost)) return std::nullopt;
+std::optional<int> Claim::SavedPid() const {
+  if (!id.starts_with(kSavedPost)) return std::nullopt;
   int pid = 0;
   const char* const end = id.data() + id.size();
-  const auto [last, error] = std::from_chars(id.data() + kPost.size(), end, pid);
+  const auto [last, error] = std::from_chars(id.data() + kSavedPost.size(), end, pid);
   if (error != std::errc() || last != end) return std::nullopt;
   return pid;
 }

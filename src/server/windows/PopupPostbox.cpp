@@ -34,11 +34,13 @@ std::optional<int64_t> PaidAmount(const Post& post) {
   return static_cast<int64_t>(post.amount);
 }
 
-void ProcessReward(const Post& post) {
+void ProcessReward(const Post& post, bool fromSave) {
   const auto currency = CurrencyOf(post.item_id);
   const auto amount = PaidAmount(post);
   // Hearts that come by post do not count as earned.
-  if (!currency || !amount || !Player().Receive(Claim::OfPost(post.pid, *currency, *amount), "post")) return;
+  if (!currency || !amount || !Player().Receive(Claim::OfPost(post.pid, *currency, *amount, fromSave), "post")) {
+    return;
+  }
   PopupReward::Show(ResourceManager::GetPostBoxItemSprite(post.item_id), PopupReward::AmountText(*currency, *amount));
 }
 
@@ -126,7 +128,7 @@ void PopupPostbox::OnClaimConfirmed(const Entry& entry) {
       std::ranges::find(Player().GetLocalPosts(), entry.post.pid, &Post::pid) == Player().GetLocalPosts().end()) {
     return Hud().HideLoading();
   }
-  ProcessReward(entry.post);
+  ProcessReward(entry.post, entry.local);
   Hud().HideLoading();
   UpdateView();
 }
