@@ -60,8 +60,8 @@ void Watch(Ledger& ledger, int device, bool& started) {
   const int most = ledger.playTime[device];
   const int lag = started ? 0 : kDeviceCopyLagSeconds;
   Require(playTime + lag >= most, fmt::format("device {} went back from {} s of play to {} s", device, most, playTime));
-  started = true;
-  ledger.playTime[device] = std::max(most, playTime);
+  // From its first frame on, a run counts on from what it loaded.
+  ledger.playTime[device] = std::exchange(started, true) ? std::max(most, playTime) : playTime;
   std::set<std::string> seen;
   for (const Claim& claim : Player().playerData.claims) {
     Require(seen.insert(claim.id).second, fmt::format("device {} holds {} twice", device, claim.id));
