@@ -8,6 +8,7 @@
 
 #include "core/GameMain.h"
 #include "core/Prelude.h"
+#include "data/Counting.h"
 #include "data/ServerStamp.h"
 #include "data/StoredRecord.h"
 #include "engine/base/Worker.h"
@@ -103,7 +104,7 @@ void PlayerDataManager::OnResponseGetUser(const ResPacketGetUser& reply) {
     if (device) otherClaims = std::move(device->claims);
     Load(server);
   } else if (device) {
-    otherClaims = server.claims;
+    if (server.isValid) otherClaims = server.claims;
     Load(std::move(*device));
   } else if (reply.status_code == ResPacket::kOk) {
     LoadNewPlayer();
@@ -228,14 +229,17 @@ void PlayerDataManager::ContinueFrom(const PlayerData& server) {
 }
 
 bool PlayerDataManager::Receive(const Claim& claim, std::string_view where) {
-  if (playerData.HasClaim(claim.id)) return false;
-  playerData.claims.push_back(claim);
+  // The other copy's claims come as it held them, and may be damaged as a load would find them.
+  if (claim.id.empty() || playerData.HasClaim(claim.id)) return false;
+  const bool pays = Claim::Pays(claim.currency);
+  const CurrencyType currency = pays ? claim.currency : CurrencyType::Jewel;
+  const int64_t amount = pays ? std::clamp<int64_t>(claim.amount, 0, kLargestCount) : 0;
+  playerData.claims.push_back({claim.id, currency, amount});
   // A post that the save held is received once, from whichever copy.
-  if (const std::optional<int> pid = claim.SavedPid())
+  if (const std::optional<int> pid = claim.SavedPid()) {
     std::erase_if(playerData.localPostDatas, [&](const Post& post) { return post.pid == *pid; });
-  if (Claim::Pays(claim.currency) && claim.amount > 0) {
-    AddCurrency(claim.currency, claim.amount, where, claim.currency != CurrencyType::Heart);
   }
+  if (amount > 0) AddCurrency(currency, amount, where, currency != CurrencyType::Heart);
   return true;
 }
 
