@@ -33,6 +33,8 @@ void GameMain::RegisterEvents() {
 // The player is another device's now, during play: what the world and the counters show is brought up to that.
 void GameMain::OnPlayerReplaced() {
   if (!initialized) return;
+  // The card of one of the player's things was filled from the copy that is gone.
+  if (PopupManager::IsOpened(Popup::Type::OrderDetail)) PopupManager::ClosePopup(Popup::Type::OrderDetail);
   propController->UpdateProps();
   staffController->UpdateStaffs();
   UpdateWaitingSystem();

@@ -105,6 +105,14 @@ void PlayerData::Sanitize() {
   DropRepeats(inventory.gameItems, &GameItem::id);
   for (auto& item : inventory.gameItems) KeepWithin(0, kLargestCount, item.amount);
 
+  // A damaged claim keeps its id, so that it is not received again, and pays nothing.
+  std::erase_if(claims, [](const Claim& claim) { return claim.id.empty(); });
+  DropRepeats(claims, &Claim::id);
+  for (Claim& claim : claims) {
+    if (!Claim::Pays(claim.currency)) claim = {std::move(claim.id), CurrencyType::Jewel, 0};
+    claim.amount = std::clamp<int64_t>(claim.amount, 0, kLargestCount);
+  }
+
   SetAsideUnknown(collectionDatas, setAside_.collection, &CollectionData::key, SpecDataManager::GetCustomerSpecData);
   // The seasonal quests are no rows of the table, so their list is left as it is.
   SetAsideUnknown(questDatas, setAside_.quests, &CompletedQuest::id, SpecDataManager::GetQuestSpec);

@@ -112,6 +112,10 @@ bool PlayerData::AddCollection(std::string_view id) {
   return true;
 }
 
+bool PlayerData::HasClaim(std::string_view id) const {
+  return std::ranges::find(claims, id, &Claim::id) != claims.end();
+}
+
 bool PlayerData::IsCollectionRewarded(std::string_view id) const {
   const auto entry = CollectedCustomerDictionary.find(id);
   return entry != CollectedCustomerDictionary.end() && collectionDatas[entry->second].rewarded;

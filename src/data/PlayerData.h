@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/GamePlayData.h"
+#include "data/records/Claim.h"
 #include "data/records/DecorationData.h"
 #include "data/records/Inventory.h"
 #include "data/records/Post.h"
@@ -92,10 +93,12 @@ struct PlayerData {
   std::vector<CompletedQuest> periodicQuestDatas;
   SkinData skinData;
   Inventory inventory;
+  // Every post and coupon received, oldest first.
+  std::vector<Claim> claims;
   JSON_MEMBERS(isValid, option, inFront, inFrontClam, heart, footPrint, jewel, clam, seasonalPoint, passPoint,
                accumulatedFootPrint, freeAdCoupon, fieldData, gamePlayData, firstLogin, lastLogin, paymentData,
                equippedDecorationDataList, purchasedDecorationDataList, toolDatas, staffDatas, collectionDatas,
-               questDatas, localPostDatas, periodicQuestDatas, skinData, inventory)
+               questDatas, localPostDatas, periodicQuestDatas, skinData, inventory, claims)
 
   // Prepares a record that was just made or read, once the balance data is in: it drops or mends what is damaged
   // (repeats, numbers out of range), sets aside what has no balance row, and builds the lookup tables.
@@ -126,6 +129,8 @@ struct PlayerData {
   void AddToolData(const ToolData& tool);
   ToolData* GetToolData(int id);
   StaffData* GetStaffData(int id);
+
+  bool HasClaim(std::string_view id) const;
 
   bool IsCollected(std::string_view id) const { return CollectedCustomerDictionary.contains(id); }
   // False when it is in the album already.

@@ -8,6 +8,8 @@
 
 #include "core/GameMain.h"
 #include "core/Prelude.h"
+#include "data/Counting.h"
+#include "data/ServerStamp.h"
 #include "data/StoredRecord.h"
 #include "data/spec/FirstSteps.h"
 #include "engine/base/Worker.h"
@@ -48,59 +50,36 @@ std::optional<PlayerData> ReadDeviceCopy(bool& unreadable) {
   return std::nullopt;
 }
 
-// Tells one state of the server's copy from another without comparing it all: every load stamps the model with the
-// moment when it began, and the play time counts on from there, so no two devices make the same stamp.
-std::string StampOf(const PlayerData& copy) {
-  if (!copy.isValid) return "none";
-  return fmt::format("{} {}", copy.lastLogin, copy.gamePlayData.playTime);
-}
-
-// How far the server's clock may run ahead of the time this device was last told.
-constexpr double kClockLeewayMs = 5 * 60 * 1000;
-
-struct Stamp {
-  double lastLogin = 0;
-  double playTime = 0;
-};
-
-std::optional<Stamp> ParseStamp(const std::string& text) {
-  Stamp stamp;
-  std::istringstream in(text);
-  if (!(in >> stamp.lastLogin >> stamp.playTime)) return std::nullopt;
-  return stamp;
-}
-
-std::vector<double> SentLogins() {
-  std::vector<double> logins;
+ServerHistory History() {
+  ServerHistory history{.known = ServerStamp::Parse(Preferences::GetString(kServerStampKey)),
+                        .sent = ServerStamp::Parse(Preferences::GetString(kSentStampKey))};
   std::istringstream in(Preferences::GetString(kSentLoginsKey));
-  for (double login = 0; in >> login;) logins.push_back(login);
-  return logins;
+  for (double login = 0; in >> login;) history.sentLogins.push_back(login);
+  return history;
 }
 
 void RememberSentLogin(double login) {
-  std::vector<double> logins = SentLogins();
+  std::vector<double> logins = History().sentLogins;
   if (!logins.empty() && logins.back() == login) return;
   logins.push_back(login);
   if (logins.size() > kMostSentLogins) logins.erase(logins.begin());
   Preferences::SetString(kSentLoginsKey, fmt::format("{}", fmt::join(logins, " ")));
 }
 
-// Another device has saved there since this one last knew it. An earlier version kept no stamp, and can't tell.
-// Another device's copy is stamped by a load of its own, at a moment that has passed, and counts on from what the
-// server held then; a copy of this device's own run, one that went back in time, or one from the future has been
-// replayed or damaged on its way, and what this device played is not given up for it.
+void RememberServerCopy(const PlayerData& copy) {
+  Preferences::SetString(kServerStampKey, ServerStamp::TextOf(ServerStamp::Of(copy)));
+}
+
+// Another device has saved there since this one last knew it.
 bool HasMovedOn(const PlayerData& server, std::optional<double> ownLastLogin) {
-  const std::string known = Preferences::GetString(kServerStampKey);
-  if (!server.isValid || known.empty()) return false;
-  const std::string stamp = StampOf(server);
-  if (stamp == known || stamp == Preferences::GetString(kSentStampKey)) return false;
-  const std::optional<Stamp> last = ParseStamp(known);
-  const double login = server.lastLogin;
-  const auto playTime = static_cast<double>(server.gamePlayData.playTime);
-  if (!last || server.gamePlayData.playTime < 0 || login == ownLastLogin) return false;
-  if (const std::vector<double> sent = SentLogins(); std::ranges::find(sent, login) != sent.end()) return false;
-  if (login > GameMain::ServerTime() + kClockLeewayMs) return false;
-  return login > last->lastLogin || (login == last->lastLogin && playTime > last->playTime);
+  const auto stamp = ServerStamp::Of(server);
+  return stamp && History().HasMovedOn(*stamp, ownLastLogin, GameMain::ServerTime());
+}
+
+// Two copies that went apart from one that both knew played on from its play time, so the one with the longer play
+// time has played longer since. The device's copy is kept when the two are even.
+bool ServerPlayedLonger(const PlayerData& server, const PlayerData& device) {
+  return device.gamePlayData.playTime < server.gamePlayData.playTime;
 }
 
 }  // namespace
@@ -115,20 +94,27 @@ void PlayerDataManager::Initialize() {
 void PlayerDataManager::OnResponseGetUser(const ResPacketGetUser& reply) {
   const PlayerData& server = reply.data;
   auto device = ReadDeviceCopy(deviceCopyUnreadable);
-  const bool longerOnServer = !device || device->gamePlayData.playTime < server.gamePlayData.playTime;
-  // What another device saved or claimed is not written over by this one's older state, however long it has played.
-  const std::optional<double> ownLastLogin = device ? std::optional(device->lastLogin) : std::nullopt;
-  if (server.isValid && (longerOnServer || HasMovedOn(server, ownLastLogin))) {
-    if (!longerOnServer) OnNotice.Raise(ToLocalizedString("save_opened_elsewhere"));
+  // The longer play goes on, and what the other copy received goes with it.
+  std::vector<Claim> otherClaims;
+  if (server.isValid && (!device || ServerPlayedLonger(server, *device))) {
+    // What this device played since the copy that it last knew is given up, when another device saved there since.
+    const std::optional<ServerStamp> known = History().known;
+    if (device && known && device->gamePlayData.playTime > known->playTime && HasMovedOn(server, device->lastLogin)) {
+      OnNotice.Raise(ToLocalizedString("save_opened_elsewhere"));
+    }
+    if (device) otherClaims = std::move(device->claims);
     Load(server);
   } else if (device) {
+    if (server.isValid) otherClaims = server.claims;
     Load(std::move(*device));
   } else if (reply.status_code == ResPacket::kOk) {
     LoadNewPlayer();
   }
-  if (Initialized) Preferences::SetString(kServerStampKey, StampOf(server));
+  if (!Initialized) return;
+  RememberServerCopy(server);
+  if (ReceiveClaims(otherClaims) > 0) GameMain::Save(true);
   // Told once the load is made, which may be at a later attempt, since the copy set aside is not found again.
-  if (Initialized && std::exchange(deviceCopyUnreadable, false)) {
+  if (std::exchange(deviceCopyUnreadable, false)) {
     OnNotice.Raise(ToLocalizedString(server.isValid ? "save_unreadable_server" : "save_unreadable_new"));
   }
 }
@@ -155,6 +141,8 @@ void PlayerDataManager::Load(PlayerData data) {
   SessionInterval = std::max(GameMain::ServerDateTime() - DateTime::FromUnixMilliseconds(LastLogin()), TimeSpan());
   SetLastLogin(GameMain::ServerTime());
   AddTimeAwayIncome(SessionInterval);
+  // The server's copy was seen with it, or there was none.
+  checkedToken = NetworkManager::Token;
   Initialized = true;
 }
 
@@ -166,6 +154,8 @@ void PlayerDataManager::Save(bool requestServer) {
 }
 
 void PlayerDataManager::SaveOnServer() {
+  // A token renewed elsewhere, as by the postbox, may have been taken back from another device that has saved since.
+  if (serverCopy == ServerCopy::Known && NetworkManager::Token != checkedToken) serverCopy = ServerCopy::Unchecked;
   switch (serverCopy) {
     case ServerCopy::Known: return SendToServer(false);
     case ServerCopy::Unchecked: return CheckServerCopy();
@@ -176,7 +166,7 @@ void PlayerDataManager::SaveOnServer() {
 
 void PlayerDataManager::SendToServer(bool afterCheck) {
   PlayerData saved = playerData.SavedForm();
-  std::string stamp = StampOf(saved);
+  std::string stamp = ServerStamp::TextOf(ServerStamp::Of(saved));
   Preferences::SetString(kSentStampKey, stamp);
   RememberSentLogin(saved.lastLogin);
   NetRequestSetUser::Post(
@@ -214,8 +204,15 @@ void PlayerDataManager::OnServerCopyChecked(const std::optional<ResPacketGetUser
     serverCopy = ServerCopy::Unchecked;
     return;
   }
+  checkedToken = NetworkManager::Token;
+  const PlayerData& server = reply->data;
+  if (HasMovedOn(server, LastLogin()) && ServerPlayedLonger(server, playerData)) {
+    serverCopy = ServerCopy::Known;
+    return ContinueFrom(server);
+  }
+  // The other device's play is given up for the longer play here, but not what it received.
+  ReceiveClaims(server.claims);
   serverCopy = ServerCopy::Known;
-  if (HasMovedOn(reply->data, LastLogin())) return ContinueFrom(reply->data);
   // What goes again is the player as they are now, so that a save that failed late cannot take the place of a newer
   // one that has gone meanwhile.
   SendToServer(true);
@@ -223,11 +220,36 @@ void PlayerDataManager::OnServerCopyChecked(const std::optional<ResPacketGetUser
 
 void PlayerDataManager::ContinueFrom(const PlayerData& server) {
   saveRoutine.Stop();
+  const std::vector<Claim> received = std::move(playerData.claims);
   Load(server);
-  Preferences::SetString(kServerStampKey, StampOf(server));
-  StoreDeviceCopy(StoredRecord::Write(playerData.SavedForm()));
+  RememberServerCopy(server);
   OnReplaced.Raise();
+  if (ReceiveClaims(received) > 0) GameMain::Save(true);
+  StoreDeviceCopy(StoredRecord::Write(playerData.SavedForm()));
   OnNotice.Raise(ToLocalizedString("save_opened_elsewhere"));
+}
+
+bool PlayerDataManager::Receive(const Claim& claim, std::string_view where) {
+  // The other copy's claims come as it held them, and may be damaged as a load would find them.
+  if (claim.id.empty() || playerData.HasClaim(claim.id)) return false;
+  const bool pays = Claim::Pays(claim.currency);
+  const CurrencyType currency = pays ? claim.currency : CurrencyType::Jewel;
+  const int64_t amount = pays ? std::clamp<int64_t>(claim.amount, 0, kLargestCount) : 0;
+  playerData.claims.push_back({claim.id, currency, amount});
+  // A post that the save held is received once, from whichever copy.
+  if (const std::optional<int> pid = claim.SavedPid()) {
+    std::erase_if(playerData.localPostDatas, [&](const Post& post) { return post.pid == *pid; });
+  }
+  if (amount > 0) AddCurrency(currency, amount, where, currency != CurrencyType::Heart);
+  return true;
+}
+
+int PlayerDataManager::ReceiveClaims(const std::vector<Claim>& claims) {
+  // Each claim would save on the server; the caller makes one save for them all.
+  const ServerCopy was = std::exchange(serverCopy, ServerCopy::Checking);
+  const auto received = std::ranges::count_if(claims, [this](const Claim& claim) { return Receive(claim, "carried"); });
+  serverCopy = was;
+  return static_cast<int>(received);
 }
 
 Routine PlayerDataManager::SaveRoutine() {

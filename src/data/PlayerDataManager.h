@@ -32,6 +32,10 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   // Makes a device write that is still waiting, for when no fixed step will come.
   void FlushSave();
 
+  // Grants a post or coupon that the server handed out, and keeps it with the player. False, and nothing granted, when
+  // the player has received it already, on this device or another.
+  bool Receive(const Claim& claim, std::string_view where);
+
   static void SetUID(int uid) { UID = uid; }
   GamePlayData& GetGamePlayData() { return playerData.gamePlayData; }
   PlayerData::PaymentData& GetPaymentData() { return playerData.paymentData; }
@@ -209,6 +213,8 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   void OnServerCopyChecked(const std::optional<ResPacketGetUser>& reply);
   // Goes on from what another device saved, as a start would, giving up what this one played since its last save.
   void ContinueFrom(const PlayerData& server);
+  // Receives what another copy received and this one has not, and tells how many. They are saved with the next save.
+  int ReceiveClaims(const std::vector<Claim>& claims);
   engine::Routine SaveRoutine();
   static void StoreDeviceCopy(std::string record);
 
@@ -218,6 +224,8 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   // Counts requests, and is only counted down to 1: every request but a run's first delays the write by a step.
   int saveExecution = 0;
   ServerCopy serverCopy = ServerCopy::Known;
+  // The token with which the server's copy was last seen.
+  std::string checkedToken;
   // Server saves sent, and the number of the last that the server took.
   int serverSaves = 0;
   int lastAcceptedSave = 0;

@@ -156,7 +156,10 @@ TEST_F(PlayerRules, AMalformedSaveIsMendedOnLoad) {
     "equippedDecorationDataList": [{"id": "8_1", "index": 0}, {"id": "8_1", "index": 99}, {"id": "5", "index": 1}],
     "toolDatas": [{"id": 404}, {"id": 1, "level": 77}, {"id": 1}], "staffDatas": [{"id": -1}, {"id": 2, "level": -3}],
     "collectionDatas": [{"key": "cat_1"}, {"key": "cat_1"}, {"key": "ghost"}], "questDatas": [{"id": 0}, {"id": 3}],
-    "skinData": {"catSkinIndex": 55, "catSkinInventory": [3, 3, 55]}, "inventory": {"gameItems": [{"id": 0}]}})");
+    "skinData": {"catSkinIndex": 55, "catSkinInventory": [3, 3, 55]}, "inventory": {"gameItems": [{"id": 0}]},
+    "claims": [{"id": "post 1", "currency": 2, "amount": 5}, {"id": "post 1", "currency": 2, "amount": 9},
+               {"id": "", "amount": 7}, {"id": "post 2", "currency": 5, "amount": 7},
+               {"id": "post 3", "currency": 0, "amount": -7}]})");
   const PlayerData& data = Player().playerData;
   EXPECT_EQ(std::tuple(data.heart, data.jewel, data.footPrint, data.inFront), std::tuple(0, 0, INT64_MAX, 3000));
   EXPECT_EQ(Player().SFX(), 1);
@@ -172,6 +175,9 @@ TEST_F(PlayerRules, AMalformedSaveIsMendedOnLoad) {
   EXPECT_TRUE(data.questDatas.empty() && data.inventory.gameItems.empty());
   EXPECT_EQ(Player().GetSkin(eSkinType::Cat), 0);
   EXPECT_THAT(data.skinData.catSkinInventory, ElementsAre(3));
+  // A damaged claim keeps its id, so that it is not received again, and pays nothing.
+  EXPECT_EQ(ToJson(data.claims), R"([{"id":"post 1","currency":2,"amount":5},{"id":"post 2","currency":2,"amount":0},)"
+                                 R"({"id":"post 3","currency":0,"amount":0}])");
 }
 
 TEST_F(PlayerRules, CountingStopsWhereALoadKeepsTheCountersSoASaveLoadsAsItWasStored) {

@@ -66,3 +66,17 @@ TEST(Records, ASkinCostsJewelsElseHeartsElseSeasonalPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+// One reward is one claim, however its code was typed; the server counts the posts of its list and those of the save
+// apart.
+TEST(Claim, IsTheSameForTheSameRewardOnly) {
+  EXPECT_EQ(Claim::OfCoupon(" meow\t", 1).id, Claim::OfCoupon("MEOW", 2).id);
+  EXPECT_NE(Claim::OfPost(5, CurrencyType::Jewel, 1).id, Claim::OfPost(5, CurrencyType::Jewel, 1, true).id);
+  EXPECT_NE(Claim::OfPost(5, CurrencyType::Jewel, 1).id, Claim::OfPost(50, CurrencyType::Jewel, 1).id);
+  EXPECT_EQ(Claim::OfPost(900, CurrencyType::Clam, 1, true).SavedPid(), 900);
+  EXPECT_EQ(Claim::OfPost(900, CurrencyType::Clam, 1).SavedPid(), std::nullopt);
+}
+
+}  // namespace

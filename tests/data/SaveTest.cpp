@@ -183,14 +183,15 @@ PlayerData OtherDevicesCopy(int playTime, int heart) {
   return data;
 }
 
-TEST_F(Save, ARefusedSaveIsSentAgainOnlyOverTheCopyThatThisDeviceLastKnew) {
+TEST_F(Save, ARefusedSaveIsSentAgainUnlessAnotherDeviceHasPlayedLonger) {
   server.Answer("login", R"({"token":"fresh","uid":7})");
   const auto resent = [&] {
     return std::ranges::count_if(server.Requests("data/setUserData"), [](const std::string& body) {
       return body.find(R"("token":"fresh")") != std::string::npos;
     });
   };
-  for (const auto& [onServer, again, heart] : {std::tuple{Copy(500, 1), 1, 50}, {OtherDevicesCopy(400, 9), 0, 9}}) {
+  for (const auto& [onServer, again, heart] :
+       {std::tuple{Copy(500, 1), 1, 50}, {OtherDevicesCopy(400, 9), 1, 50}, {OtherDevicesCopy(600, 9), 0, 9}}) {
     ServerHolds(Copy(500, 1));
     Start();
     GamePlay().tutorialFinished = true;
@@ -200,7 +201,7 @@ TEST_F(Save, ARefusedSaveIsSentAgainOnlyOverTheCopyThatThisDeviceLastKnew) {
     const auto before = resent();
     GameMain::Save(true);
     Http::WaitUntilIdle();
-    EXPECT_EQ(resent() - before, again) << heart;
+    EXPECT_EQ(resent() - before, again) << onServer.gamePlayData.playTime;
     EXPECT_EQ(Player().Heart(), heart);
     EXPECT_EQ(SavedHearts(), heart);
   }
@@ -222,7 +223,7 @@ TEST_F(Save, OnlyAnotherDevicesLaterCopyTakesThePlaceOfThisDevicesPlay) {
                                         {copy(kKnownLogin, 450), 50},
                                         {copy(253402300800000, 700), 50},
                                         {copy(kNow - 1, -1), 50},
-                                        {copy(kNow - 1, 100), 9}}) {
+                                        {copy(kNow - 1, 600), 9}}) {
     GameMain::serverTime = kNow;
     ServerHolds(copy(kKnownLogin, 500));
     Start();
@@ -237,14 +238,65 @@ TEST_F(Save, OnlyAnotherDevicesLaterCopyTakesThePlaceOfThisDevicesPlay) {
   }
 }
 
-TEST_F(Save, AtTheStartWhatAnotherDeviceSavedWinsOverLongerPlayOnThisOne) {
-  ServerHolds(Copy(500, 1));
-  Start();
-  Preferences::SetString("playerdata", StoredRecord::Write(Copy(900, 2)));
-  for (const auto& [onServer, winner] : {std::pair{Copy(500, 1), 2}, {OtherDevicesCopy(600, 3), 3}}) {
-    ServerHolds(onServer);
+// What the two copies received, by post or coupon, tells where each came from.
+PlayerData WithClaims(PlayerData data, std::initializer_list<Claim> claims) {
+  data.claims = claims;
+  for (const Claim& claim : claims) data.jewel += claim.amount;
+  return data;
+}
+
+TEST_F(Save, AtTheStartTheLongerPlayGoesOnWithWhatTheOtherCopyReceived) {
+  const Claim gift = Claim::OfPost(1, CurrencyType::Jewel, 500);
+  const Claim coupon = Claim::OfCoupon("meow", 300);
+  const Claim both = Claim::OfPost(2, CurrencyType::Jewel, 20);
+  int told = 0;
+  PlayerDataManager::OnNotice.Connect(&Player(), [&](const std::string&) { ++told; });
+  for (const auto& [devicePlayTime, serverPlayTime, heart, tells] :
+       {std::tuple{900, 600, 2, false}, {600, 600, 2, false}, {550, 600, 3, true}}) {
+    ServerHolds(Copy(500, 1));
     Start();
-    EXPECT_EQ(Player().Heart(), winner);
+    Preferences::SetString("playerdata", StoredRecord::Write(WithClaims(Copy(devicePlayTime, 2), {both, gift})));
+    ServerHolds(WithClaims(OtherDevicesCopy(serverPlayTime, 3), {coupon, both}));
+    told = 0;
+    Start();
+    EXPECT_EQ(Player().Heart(), heart) << devicePlayTime;
+    EXPECT_EQ(Player().Jewel(), Copy(0, 0).jewel + 820) << devicePlayTime;
+    EXPECT_EQ(Player().playerData.claims.size(), 3);
+    EXPECT_EQ(told, tells ? 1 : 0) << devicePlayTime;
+  }
+}
+
+// A claim is received on this device while its server save is on its way or while the server's copy is looked at,
+// and another device has saved meanwhile.
+TEST_F(Save, AClaimIsKeptWhicheverCopyGoesOnAfterARefusedSave) {
+  server.Answer("login", R"({"token":"fresh","uid":7})");
+  const Claim gift = Claim::OfPost(7, CurrencyType::Jewel, 500);
+  const Claim coupon = Claim::OfCoupon("MEOW", 300);
+  for (const auto& [otherPlayTime, duringCheck] : {std::pair{400, false}, {600, false}, {400, true}, {600, true}}) {
+    Preferences::DeleteAll();
+    ServerHolds(Copy(500, 1));
+    Start();
+    GamePlay().tutorialFinished = true;
+    server.Answer("data/setUserData", "{}", 401);
+    const PlayerData other = WithClaims(OtherDevicesCopy(otherPlayTime, 9), {coupon});
+    if (duringCheck) {
+      server.Hold(kGet);
+      GameMain::Save(true);
+      const size_t asked = server.Requests(kGet).size();
+      while (server.Requests(kGet).size() == asked) Http::Poll();
+      Player().Receive(gift, "post");
+      ServerHolds(other);
+    } else {
+      ServerHolds(other);
+      Player().Receive(gift, "post");
+    }
+    Http::WaitUntilIdle();
+    const std::string trial = fmt::format("{} {}", otherPlayTime, duringCheck);
+    EXPECT_EQ(Player().Heart(), otherPlayTime > 500 ? 9 : 1) << trial;
+    EXPECT_EQ(Player().Jewel(), Copy(0, 0).jewel + 800) << trial;
+    EXPECT_THAT(server.Requests("data/setUserData").back(),
+                testing::AllOf(testing::HasSubstr("post 7"), testing::HasSubstr("coupon MEOW")))
+        << trial;
   }
 }
 
@@ -292,7 +344,8 @@ TEST(SavedForm, AnEarlierSaveReadsAndWritesBackKeyForKey) {
   const auto saved = nlohmann::ordered_json::parse(std::ifstream(FIXTURES_DIR "/saves/10801.json"));
   PlayerData data = FromJson<PlayerData>(saved.dump()).value();
   data.Initialize();
-  EXPECT_EQ(nlohmann::ordered_json::parse(ToJson(data)), saved);
+  const auto written = nlohmann::ordered_json::parse(ToJson(data));
+  for (const auto& [key, value] : saved.items()) EXPECT_EQ(written.at(key), value) << key;
 }
 
 }  // namespace

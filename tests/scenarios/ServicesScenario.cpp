@@ -321,6 +321,8 @@ TEST_F(ScriptedScenario, AClaimThatFailsPaysNothingAndCanBeTriedAgain) {
 }
 
 TEST_F(ScriptedScenario, ThePostIsFetchedAgainOnlyAfterTenSeconds) {
+  // A list that fails to come is asked for once more, with a fresh sign-in.
+  scripted.Answer("post/get", R"({"data":[]})");
   const auto fetchesOfAVisit = [&] {
     const size_t before = scripted.Requests("post/get").size();
     Tap("buttonPost");

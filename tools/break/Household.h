@@ -44,7 +44,7 @@ class Household {
   Shared<engine::DateTime> now_;
 };
 
-// The ways to treat households. Each prints what it has done, and tells whether all went well.
+// The ways to treat households, and a player's devices. Each prints what it has done, and tells whether all went well.
 
 // A round is one move of the monkey, or a restart.
 bool TryRandomTaps(const Trial& trial);
@@ -54,3 +54,7 @@ bool TryKills(const Trial& trial);
 bool TryBadNetwork(const Trial& trial);
 // Not a household but a new player for each seed, on balance data with a few random changes. A round is one seed.
 bool TryBalance(const Trial& trial);
+// A round is a spell in which some of a player's two or three devices play, one after another or at once, against a
+// real server on loopback, each behind a relay that goes offline or holds its saves. After the last, each device in
+// turn plays as it should, and the server's copy must hold every post and coupon that any device received.
+bool TryDevices(const Trial& trial);

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
       {"kills", "kill -9 during real-time play", TryKills, {.seeds = 20, .rounds = 10, .jobs = cores}},
       {"network", "An unreliable server", TryBadNetwork, {.seeds = 30, .rounds = 4, .jobs = cores}},
       {"balance", "Balance data a few changes from the good one", TryBalance, {.seeds = 100, .jobs = cores}},
+      {"devices", "One player on several devices", TryDevices, {.seeds = 20, .rounds = 4, .jobs = cores}},
   };
 
   CLI::App commandLine("Tries to break Tibblefold");

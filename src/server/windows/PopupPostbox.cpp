@@ -7,6 +7,7 @@
 #include "core/ResourceManager.h"
 #include "data/PlayerDataManager.h"
 #include "server/NetRequests.h"
+#include "server/NetworkManager.h"
 #include "ui/hud/GameUIManager.h"
 #include "ui/kit/Diorama.h"
 #include "ui/popup/PopupReward.h"
@@ -33,13 +34,13 @@ std::optional<int64_t> PaidAmount(const Post& post) {
   return static_cast<int64_t>(post.amount);
 }
 
-void ProcessReward(const Post& post) {
+void ProcessReward(const Post& post, bool fromSave) {
   const auto currency = CurrencyOf(post.item_id);
   const auto amount = PaidAmount(post);
-  if (!currency || !amount) return;
   // Hearts that come by post do not count as earned.
-  Player().AddCurrency(*currency, *amount, currency == CurrencyType::Jewel ? "post" : "",
-                       currency != CurrencyType::Heart);
+  if (!currency || !amount || !Player().Receive(Claim::OfPost(post.pid, *currency, *amount, fromSave), "post")) {
+    return;
+  }
   PopupReward::Show(ResourceManager::GetPostBoxItemSprite(post.item_id), PopupReward::AmountText(*currency, *amount));
 }
 
@@ -79,7 +80,15 @@ void PopupPostbox::UpdateView() {
   lastUpdate = GameMain::ServerDateTime();
   showOnEmpty->SetActive(false);
   loadingRect->SetActive(true);
-  NetRequestGetPost::Post([this](const auto& reply) { OnHandleGetPost(reply); });
+  RequestGetPost(false);
+}
+
+void PopupPostbox::RequestGetPost(bool renewed) {
+  NetRequestGetPost::Post([this, renewed](const auto& reply) {
+    // Another device of the player's that signed in since has taken this one's token, which a fresh one replaces.
+    if (!reply && !renewed) return NetworkManager::Instance().RenewToken([this] { RequestGetPost(true); });
+    OnHandleGetPost(reply);
+  });
 }
 
 void PopupPostbox::OnHandleGetPost(const std::optional<ResPacketGetPost>& reply) {
@@ -106,20 +115,20 @@ void PopupPostbox::RequestClaimPost(const Entry& entry) {
   Hud().ShowLoading();
   const auto OnHandleClaimPost = [this, entry](const auto& reply) {
     requestedPost.erase(entry.post.pid);
+    // So that the next tap goes with a token that the server takes. The claim is not sent again unasked.
+    if (!reply) NetworkManager::Instance().RenewToken([] {});
     if (reply && reply->pid == entry.post.pid && reply->status_code == ResPacket::kOk) OnClaimConfirmed(entry);
   };
   NetRequestClaimPost::Post(OnHandleClaimPost, entry.post.pid);
 }
 
 void PopupPostbox::OnClaimConfirmed(const Entry& entry) {
-  if (entry.local) {
-    std::vector<Post>& posts = Player().GetLocalPosts();
-    const auto saved = std::ranges::find(posts, entry.post.pid, &Post::pid);
-    // The row stays until the next list arrives, and may have been claimed before.
-    if (saved == posts.end()) return Hud().HideLoading();
-    posts.erase(saved);
+  // The row stays until the next list arrives, and may have been claimed before.
+  if (entry.local &&
+      std::ranges::find(Player().GetLocalPosts(), entry.post.pid, &Post::pid) == Player().GetLocalPosts().end()) {
+    return Hud().HideLoading();
   }
-  ProcessReward(entry.post);
+  ProcessReward(entry.post, entry.local);
   Hud().HideLoading();
   UpdateView();
 }

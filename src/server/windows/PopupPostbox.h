@@ -17,6 +17,8 @@ class PopupPostbox final : public PopupOf<Popup::Type::Postbox> {
 
   void Build() override;
   void UpdateView();
+  // A failed request goes once more with a fresh token, unless it was `renewed` already.
+  void RequestGetPost(bool renewed);
   void OnHandleGetPost(const std::optional<ResPacketGetPost>& reply);
   void ShowEntries(const std::vector<Entry>& entries);
   void RequestClaimPost(const Entry& entry);

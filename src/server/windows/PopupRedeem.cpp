@@ -9,13 +9,13 @@ namespace {
 
 void ShowFailure() { GameUIManager::ShowAlert(ToLocalizedString("failed_to_redeem")); }
 
-void OnHandleRedeem(const std::optional<ResPacketRedeem>& reply) {
+void OnHandleRedeem(const std::string& code, const std::optional<ResPacketRedeem>& reply) {
   if (!reply || reply->data.empty()) return ShowFailure();
   const ResPacketDataRedeem& reward = reply->data.front();
   if (reward.reward_type != "jewel") return;
   const int64_t jewels = ParseLong(reward.reward_amount).value_or(0);
   if (jewels <= 0) return ShowFailure();
-  Player().AddCurrency(CurrencyType::Jewel, jewels, "redeem");
+  if (!Player().Receive(Claim::OfCoupon(code, jewels), "redeem")) return ShowFailure();
   PopupReward::Show(CurrencyType::Jewel, jewels);
 }
 
@@ -38,6 +38,7 @@ void PopupRedeem::Open() {
 }
 
 void PopupRedeem::OnClickConfirm() {
-  NetRequestRedeem::Post(OnHandleRedeem, inputField->text());
+  NetRequestRedeem::Post([code = std::string(inputField->text())](const auto& reply) { OnHandleRedeem(code, reply); },
+                         inputField->text());
   Close();
 }

@@ -42,7 +42,7 @@ void PopupItemDetail::SetHiredContents(const StaffData& staff) {
   const std::string next = Format(role, Highlighted(staff.NextRoleValue1()), Highlighted(staff.NextRoleValue2()));
   descLines->AddSentence(fmt::format("<color=#8a7263>{} {}</color>", ToLocalizedString("local_42"), next), "icon_star");
   SetButton({"buttonLevelUp", "local_43", kit::Primary, &PopupItemDetail::OnEventLevelUpStaff});
-  countDownRoutine = StartRoutine(CountDown(&staff));
+  countDownRoutine = StartRoutine(CountDown(staff.id));
 }
 
 void PopupItemDetail::SetUnhiredContents(const StaffSpecData& spec) {
@@ -58,9 +58,10 @@ void PopupItemDetail::SetUnhiredContents(const StaffSpecData& spec) {
   }
 }
 
-// The button shows the wait for the next level, and then its price.
-Routine PopupItemDetail::CountDown(const StaffData* staff) {
-  for (;;) {
+// The button shows the wait for the next level, and then its price. The dog is looked up at each tick, since another
+// device's copy of the player may take the place of this one meanwhile.
+Routine PopupItemDetail::CountDown(int staffId) {
+  while (const StaffData* staff = Player().GetStaff(staffId)) {
     const TimeSpan remaining = staff->RemainedTimeForLevelup();
     const bool ready = remaining.TotalSeconds() <= 0;
     kit::SetStyle(*button, ready ? kit::Primary : kit::Quiet);

@@ -73,7 +73,7 @@ class PopupItemDetail final : public PopupOf<Popup::Type::OrderDetail> {
   void SetStaffContents();
   void SetHiredContents(const StaffData& staff);
   void SetUnhiredContents(const StaffSpecData& spec);
-  Routine CountDown(const StaffData* staff);
+  Routine CountDown(int staffId);
 
   void GrantStaff();
   void OnEventLevelUpStaff();
