@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "backend/Characters.h"
+
 namespace backend {
 namespace {
 
@@ -51,10 +53,9 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 bool IsValidNickname(std::string_view nickname) {
-  const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
-  const auto forbidden = [](unsigned char byte) { return byte < ' ' || byte == 0x7F || byte == '<' || byte == '>'; };
-  const auto characters = std::ranges::count_if(nickname, startsCharacter);
-  return characters > 0 && characters <= kMaxNicknameCharacters && std::ranges::none_of(nickname, forbidden);
+  const Characters::Reading reading = Characters::Read(nickname);
+  const bool markup = nickname.find_first_of("<>") != std::string_view::npos;
+  return !reading.problem && !reading.blank && reading.characters <= kMaxNicknameCharacters && !markup;
 }
 
 }  // namespace backend

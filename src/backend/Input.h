@@ -14,7 +14,8 @@ Json ParseObject(std::string_view text);
 // Without the spaces at its ends.
 std::string_view Trimmed(std::string_view text);
 
-// One to sixteen characters, none of them a control character or a bracket of the game's markup.
+// One to sixteen characters of UTF-8, not all of them spaces, and none of them a control, bidirectional or invisible
+// character or a bracket of the game's markup.
 bool IsValidNickname(std::string_view nickname);
 
 }  // namespace backend

@@ -23,9 +23,11 @@ struct Post {
   std::string content;
 };
 
-// Puts a post in a player's box, to be claimed within 30 days, and returns its pid.
+// Puts a post in a player's box, to be claimed within 30 days, and returns its pid. Its title and content are UTF-8
+// of no more characters than the post box shows, without control, bidirectional or invisible characters.
 int SendPost(const std::filesystem::path& database, const Post& post, const Clock& clock = LocalClock);
-// Makes a code that pays each player once. Neither its case nor spaces around it matter.
+// Makes a code that pays each player once. Neither its case nor spaces around it matter. It holds what a player can
+// type into the coupon window, by the rules of a post's text.
 void AddCoupon(const std::filesystem::path& database, std::string_view code, int jewels);
 // What the games make of balance data, as the server would hand it to them. The check comes from the game's side,
 // which the server knows nothing of.

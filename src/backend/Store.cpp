@@ -170,11 +170,14 @@ bool Store::TryClaimPost(int uid, int pid, int64_t now) {
          TryClaimSavedPost(uid, pid);
 }
 
-// A save can carry posts of its own, and the game pays those too only when the server confirms the claim.
+// A save can carry posts of its own, and the game pays those too only when the server confirms the claim. A post is an
+// entry of the save's list of them, and a pid anywhere deeper in an entry is none.
 bool Store::TryClaimSavedPost(int uid, int pid) {
   return database_.Run(R"(INSERT OR IGNORE INTO claimed_saved_posts
-                          SELECT ?1, ?2 FROM saves, json_tree(saves.json, '$.localPostDatas') AS member
-                          WHERE saves.uid = ?1 AND member.key = 'pid' AND member.atom = ?2)",
+                          SELECT ?1, ?2 FROM saves, json_each(saves.json, '$.localPostDatas') AS post
+                          WHERE saves.uid = ?1 AND json_type(saves.json, '$.localPostDatas') = 'array'
+                            AND post.type = 'object' AND post.value ->> '$.pid' = ?2
+                          LIMIT 1)",
                        uid, pid) > 0;
 }
 

@@ -10,7 +10,8 @@ constexpr int kUnrestrictedAge = 14;
 
 void AdNetworkManager::Start() {
   using namespace GameConfiguration::GlobalSetting;
-  adNetwork.Initialize(SdkKey, RewardedAdUnitId, Device::UniqueIdentifier());
+  // The advertiser knows the player by the device's fingerprint: its identifier is the guest's key to the game server.
+  adNetwork.Initialize(SdkKey, RewardedAdUnitId, Device::Fingerprint());
 }
 
 void AdNetworkManager::Offer(std::string_view where, std::function<void()> grant) {

@@ -141,8 +141,24 @@ TEST_F(GameServer, JudgesNicknamesAlikeWhenCheckingAndSetting) {
   Ask("data/setName", ann, {{"nickname", "Tibbs"}});
   EXPECT_EQ(Ask("data/checkName", ann, {{"nickname", "Tibbs"}})["result"], 1);
   const std::pair<const char*, int> kCases[] = {
-      {" tibbs ", 2},           {"  ", 0}, {"a\nb", 0}, {"<b>", 0}, {"seventeen letters", 0}, {"'; DROP --", 1},
-      {"고양이네 따뜻한 집", 1}};
+      {" tibbs ", 2},
+      {"'; DROP --", 1},
+      {"Ann Bell", 1},
+      {"sixteen letters!", 1},
+      {"고양이네 따뜻한 집", 1},
+      {"seventeen letters", 0},
+      {"  ", 0},
+      {"a\nb", 0},
+      {"<b>", 0},
+      {"Tom\u0085", 0},           // a control character of Latin-1
+      {"Tom\u2028Cat", 0},        // a line separator
+      {"\u202Emot", 0},           // turns the text around
+      {"Tom\u2066Cat\u2069", 0},  // an isolate
+      {"Tom\u200B", 0},           // a space of no width
+      {"Tib\u00ADbs", 0},         // a soft hyphen
+      {"\u3164\u3164", 0},        // Hangul fillers, which show nothing
+      {"\u3000\u00A0", 0},        // wide and fixed spaces alone
+  };
   for (const auto& [name, result] : kCases) {
     EXPECT_EQ(Ask("data/checkName", bob, {{"nickname", name}})["result"], result) << name;
     EXPECT_EQ(Ask("data/setName", bob, {{"nickname", name}})["result"], result) << name;
@@ -158,10 +174,15 @@ TEST_F(GameServer, LetsPostsExpireAndConfirmsThoseOfASaveOnce) {
   EXPECT_EQ(Ask("post/get", ann)["data"], Json::array());
   EXPECT_EQ(Ask("post/claim", ann, {{"pid", pid}})["http"], 404);
 
-  Ask("data/setUserData", ann, Json::parse(R"({"data": {"localPostDatas": ["odd", {"pid": 70, "amount": 71}]}})"));
-  EXPECT_EQ(Ask("post/claim", ann, {{"pid", 71}})["http"], 404);
+  Ask("data/setUserData", ann, Json::parse(R"({"data": {"localPostDatas": ["odd", {"pid": 70, "amount": 71},
+                                            {"pid": 72, "gift": {"pid": 73}}, [{"pid": 74}]], "pid": 75}})"));
+  for (const int deeper : {71, 73, 74, 75}) EXPECT_EQ(Ask("post/claim", ann, {{"pid", deeper}})["http"], 404) << deeper;
   EXPECT_EQ(Ask("post/claim", ann, {{"pid", 70}})["pid"], 70);
   EXPECT_EQ(Ask("post/claim", ann, {{"pid", 70}})["http"], 404);
+  EXPECT_EQ(Ask("post/claim", ann, {{"pid", 72}})["pid"], 72);
+
+  Ask("data/setUserData", ann, Json::parse(R"({"data": {"localPostDatas": {"post": {"pid": 76}}}})"));
+  EXPECT_EQ(Ask("post/claim", ann, {{"pid", 76}})["http"], 404);
 }
 
 TEST_F(GameServer, RefusesHostileRequestsAndKeepsServing) {
@@ -484,6 +505,43 @@ TEST_F(GameServer, ServesWhatTheOperatorsCommandsAdd) {
   EXPECT_FALSE(run({"balance", "--version", "52", folder / "bad.json"}));
   EXPECT_EQ(Ask("spec/getSpecVersion")["spec_version"][0]["version"], 51);
   EXPECT_EQ(Ask("spec/getSpec")["data"]["spec_tool"][0]["id"], 1);
+}
+
+TEST_F(GameServer, RefusesPostsAndCodesThatTheGameCouldNotShow) {
+  LogIn("phone");
+  const auto refusal = [&](const char* option, const std::string& text) {
+    const bool isCode = std::string_view(option) == "--code";
+    std::vector<std::string> arguments = {"post", "--uid", "1", "--item", "gem", "--amount", "1"};
+    if (isCode) arguments = {"coupon", "--jewels", "5"};
+    arguments.insert(arguments.end(), {"--db", database, option, text});
+    return ServerProcess::Refusal(arguments);
+  };
+  const std::tuple<const char*, std::string, std::string> kCases[] = {
+      {"--title", "Sorry\xC0\xAF", "the title is not valid UTF-8 at byte 6"},
+      {"--content", "\xED\xA0\x80", "the content is not valid UTF-8 at byte 1"},
+      {"--code", "PURR\xF4\x90\x80\x80", "the code is not valid UTF-8 at byte 5"},
+      {"--title", "ね\xE3\x81", "the title is not valid UTF-8 at byte 4"},
+      {"--title", "Sorry\u0085", "the title holds a control character, U+0085, at character 6"},
+      {"--content", "Two\nlines", "the content holds a control character, U+000A, at character 4"},
+      {"--content", "\u202Eyrros", "the content holds a bidirectional control character, U+202E, at character 1"},
+      {"--code", "PU\u2066RR", "the code holds a bidirectional control character, U+2066, at character 3"},
+      {"--code", "PURR\u200B", "the code holds an invisible character, U+200B, at character 5"},
+      {"--title", std::string(31, 'a'), "the title has 31 characters, and a row of the post box shows at most 30"},
+      {"--content", std::string(101, 'a'),
+       "the content has 101 characters, and a row of the post box shows at most 100"},
+      {"--code", std::string(65, 'A'), "the code has 65 characters, and the coupon window takes at most 64"},
+  };
+  for (const auto& [option, text, said] : kCases) EXPECT_EQ(refusal(option, text), "tibblefold-server: " + said + "\n");
+
+  std::string fullTitle;
+  for (int i = 0; i < 30; ++i) fullTitle += "猫";
+  for (const auto& [option, text] : {std::pair{"--title", fullTitle},
+                                     {"--content", std::string(100, 'a')},
+                                     {"--code", std::string(64, 'A')},
+                                     {"--title", "Tom Cat ねこ é"}}) {
+    EXPECT_EQ(refusal(option, text), "") << option;
+  }
+  EXPECT_EQ(Ask("post/get", LogIn("phone"))["data"].size(), 3u);
 }
 
 TEST_F(GameServer, RefusesToPublishBalanceDataThatTheGameWouldRefuse) {

@@ -53,6 +53,21 @@ TEST(Json, WritesMembersInOrderAndReadsThemBack) {
   EXPECT_EQ(ToJson(FromJson<Tree>(text).value()), text);
 }
 
+struct Reals {
+  float share = 0;
+  double amount = 0;
+  JSON_MEMBERS(share, amount)
+};
+
+TEST(Json, WritesEveryZeroAsZeroSoThatItReadsBackTheSame) {
+  for (const double zero : {-0.0, 0.0}) {
+    const std::string text = ToJson(Reals{.share = static_cast<float>(zero), .amount = zero});
+    EXPECT_EQ(text, R"({"share":0,"amount":0})");
+    EXPECT_EQ(ToJson(FromJson<Reals>(text).value()), text);
+  }
+  EXPECT_EQ(ToJson(FromJson<Reals>(R"({"share":-0.0,"amount":-0.5})").value()), R"({"share":0,"amount":-0.5})");
+}
+
 TEST(Json, ForgivesWrongMembersButNotWrongDocuments) {
   const auto tree = FromJson<Tree>(R"({"small":1e40,"large":18446744073709551615,"name":5,"share":null,)"
                                    R"("planted":"x","pair":[9],"leaves":[3,{"small":"a"}],"other":{}})");

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "backend/Store.h"
 #include "cats/CustomerSpawner.h"
@@ -6,9 +9,15 @@
 #include "core/GameMain.h"
 #include "data/StoredRecord.h"
 #include "data/spec/SpecDataManager.h"
+#include "drive/GameState.h"
+#include "drive/Sight.h"
 #include "engine/base/Assets.h"
+#include "engine/platform/Device.h"
 #include "engine/storage/Profile.h"
 #include "server/NetRequests.h"
+#include "server/NetworkManager.h"
+#include "services/AdNetworkManager.h"
+#include "services/Analytics.h"
 #include "services/sharing/ShareSheet.h"
 #include "shop/catalogue/LineItem.h"
 #include "support/Scenario.h"
@@ -354,6 +363,44 @@ TEST_F(ServicesScenario, SettingsAreStoredAndTheMailIsEscaped) {
   EXPECT_TRUE(mail.starts_with(
       "mailto:support@example.org?subject=Tibblefold%20Contact&body=Content%20%3A%20%0A%0A%0A%0ADevice"));
   EXPECT_TRUE(mail.ends_with("%0AId%20%3A%201%0ALanguage%20%3AEnglish%0A"));
+}
+
+// The device's identifier is the guest's key, and the token a session's: only the game's server may learn them.
+TEST_F(ServicesScenario, NoKeyLeavesTheDeviceButForItsServer) {
+  testing::internal::CaptureStderr();
+  StartPlaying(SavedGame::Undisturbed);
+  std::string shown;
+  const auto look = [&] {
+    for (const Sight::Entry& entry : Sight().Entries()) shown += entry.text + '\n';
+  };
+  Tap("buttonSettings");
+  look();
+  Tap("buttonEmail");
+  Back();
+  Tap("buttonScreenShot");
+  Until("ShareSheet/photo");
+  look();
+  Back();
+  Wait(1);
+
+  const std::string mail = driver().openedLinks().at(0);
+  EXPECT_THAT(Device::Fingerprint(), testing::MatchesRegex("[0-9a-f]{12}"));
+  EXPECT_THAT(mail, testing::HasSubstr("%0ADevice%20Id%20%3A" + Device::Fingerprint() + "%0AGame"));
+  const std::pair<const char*, std::string> kOutside[] = {
+      {"the screen", shown},
+      {"the mail", mail},
+      {"the driver's state", GameState().dump()},
+      {"the advertiser", AdNetworkManager::Instance().adNetwork.userId},
+      {"analytics", ContentOf(Profile::Path(Analytics::kFileName))},
+      {"the log", testing::internal::GetCapturedStderr()},
+  };
+  ASSERT_FALSE(NetworkManager::Token.empty());
+  for (const std::string& secret :
+       {Device::UniqueIdentifier(), NetworkManager::Token, GameConfiguration::GlobalSetting::DataPassword}) {
+    for (const auto& [where, text] : kOutside) {
+      EXPECT_EQ(text.find(secret.substr(0, Device::Fingerprint().size())), std::string::npos) << where;
+    }
+  }
 }
 
 TEST_F(ServicesScenario, RatingOpensTheStoreAndTheBackKeyOffersTheExit) {

@@ -1,12 +1,15 @@
 #include "engine/platform/Device.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <openssl/sha.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <span>
 #include <stdexcept>
 
 #include "engine/storage/Profile.h"
@@ -81,6 +84,17 @@ void SetLanguage(std::string_view code) {
 }
 
 std::string UniqueIdentifier() { return Profile::Secret("device-id"); }
+
+std::string Fingerprint() {
+  // Hashed with a purpose of its own, so that it is not a part of the hash that the server keeps of the identifier.
+  constexpr std::string_view kPurpose = "device fingerprint:";
+  constexpr size_t kBytes = 6;
+  const std::string marked = std::string(kPurpose) + UniqueIdentifier();
+  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+  SHA256(reinterpret_cast<const unsigned char*>(marked.data()), marked.size(), digest.data());
+  return fmt::format("{:02x}", fmt::join(std::span(digest).first(kBytes), ""));
+}
+
 std::string Model() { return fmt::format("Desktop ({})", System().machine); }
 std::string OperatingSystem() { return fmt::format("{} {}", System().sysname, System().release); }
 

@@ -46,8 +46,12 @@ std::string_view LanguageName();
 // Sets the language by its code. Throws std::runtime_error, listing the codes, for an unknown one.
 void SetLanguage(std::string_view code);
 
-// Random and kept in the profile. The server knows a guest by it, so it must stay unguessable.
+// Random and kept in the profile. The server knows a guest by it, so it must stay unguessable, and it never leaves the
+// device but to the game's own server.
 std::string UniqueIdentifier();
+// Twelve hexadecimal digits by which support and services can tell this device from others. The identifier cannot be
+// had back from them, so they may be shown and sent anywhere.
+std::string Fingerprint();
 std::string Model();
 std::string OperatingSystem();
 

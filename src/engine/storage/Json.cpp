@@ -42,9 +42,11 @@ class Writer final : public JsonArchive {
     if (index > 0) text += ',';
   }
 
+  // Minus zero would be written -0, which reads back as the whole number 0: the text would change at its next writing.
   template <class T>
   void Real(T value) {
-    fmt::format_to(std::back_inserter(text), "{}", std::isfinite(value) ? value : 0);
+    const T written = std::isfinite(value) && value != 0 ? value : 0;
+    fmt::format_to(std::back_inserter(text), "{}", written);
   }
 
   void Quote(std::string_view value) {

@@ -38,11 +38,12 @@ class AccountSwitch final : public Overlay {
   }
 };
 
-// In English whatever the player's language, since it is support who reads it.
+// In English whatever the player's language, since it is support who reads it. The device is named by its fingerprint:
+// its identifier would let whoever reads the mail sign in as the player.
 void OnClickEmail() {
   const std::string body = fmt::format(
       "Content : \n\n\n\nDevice Model : {}\nDevice OS : {}\nDevice Id :{}\nGame Version : {}\nId : {}\nLanguage :{}\n",
-      Device::Model(), Device::OperatingSystem(), Device::UniqueIdentifier(), GameConfiguration::AppVersion,
+      Device::Model(), Device::OperatingSystem(), Device::Fingerprint(), GameConfiguration::AppVersion,
       PlayerDataManager::UID, Device::LanguageName());
   Links::Open(fmt::format("mailto:{}?subject={}&body={}", GameConfiguration::GlobalSetting::SupportMail,
                           Links::EscapeURL("Tibblefold Contact"), Links::EscapeURL(body)));
