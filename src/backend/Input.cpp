@@ -11,8 +11,8 @@ constexpr size_t kMaxDepth = 32;
 constexpr int kMaxMembers = 512;
 constexpr int kMaxNicknameCharacters = 16;
 
-// Copying and writing JSON recurse, and an ordered object finds its keys by scanning, so a text that is too deep or
-// too wide must not get as far as the parser.
+// Copying and writing JSON recurse, an ordered object finds its keys by scanning and a value costs many times its text,
+// so a text that is too deep, or has an object or an array that is too wide, must not get as far as the parser.
 bool HasSaneShape(std::string_view text) {
   std::vector<int> members;
   bool quoted = false;
@@ -28,8 +28,9 @@ bool HasSaneShape(std::string_view text) {
     } else if (c == '}' || c == ']') {
       if (members.empty()) return false;
       members.pop_back();
-    } else if (c == ':') {
-      if (members.empty() || ++members.back() > kMaxMembers) return false;
+    } else if (c == ',') {
+      // Members and elements alike are one more than the commas between them.
+      if (members.empty() || ++members.back() >= kMaxMembers) return false;
     }
   }
   return true;

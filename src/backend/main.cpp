@@ -60,6 +60,19 @@ int main(int argc, char** argv) try {
   CLI::App* serve = addCommand("serve", "Serve games until interrupted");
   serve->add_option("--host", options.host, "The address to listen on")->capture_default_str();
   serve->add_option("--port", options.port, "0 takes a free port")->capture_default_str()->check(CLI::Range(0, 65535));
+  serve->add_option("--trusted-proxy", options.trustedProxies,
+                    "ADDRESS[/BITS] of a proxy in front: its connections are not limited for each address, and its "
+                    "X-Forwarded-For names the client (may be given more than once)");
+  serve
+      ->add_option("--new-players-per-minute", options.limits.newPlayers.perMinute,
+                   "How many new players one address may make a minute, on average")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  serve
+      ->add_option("--new-players-burst", options.limits.newPlayers.burst,
+                   "How many new players one address may make at once after a quiet while")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   serve->callback([&] {
     options.database = database;
     ServeUntilStopped(options);

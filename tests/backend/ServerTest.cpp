@@ -122,7 +122,8 @@ TEST_F(GameServer, PaysAPostACouponAndANicknameOnceWhenRequestsRace) {
   EXPECT_EQ(winners(Race("post/claim", std::vector(kRacers, Body(ann, {{"pid", pid}}))),
                     [&](const Json& reply) { return reply.value("pid", 0) == pid; }),
             1);
-  EXPECT_EQ(winners(Race("cs/preOrder", std::vector(kRacers, Body(ann, {{"coupon_code", " meow"}}))),
+  // Fewer, since a player may try only so many codes at once.
+  EXPECT_EQ(winners(Race("cs/preOrder", std::vector(kRacers / 2, Body(ann, {{"coupon_code", " meow"}}))),
                     [](const Json& reply) { return !reply["data"].empty(); }),
             1);
   EXPECT_EQ(Ask("cs/preOrder", ann, {{"coupon_code", "MEOW"}})["data"].size(), 0u);
@@ -165,7 +166,9 @@ TEST_F(GameServer, LetsPostsExpireAndConfirmsThoseOfASaveOnce) {
 TEST_F(GameServer, RefusesHostileRequestsAndKeepsServing) {
   const Json ann = LogIn("phone");
   std::string wide = "{";
-  for (int i = 0; i < 80'000; ++i) wide += fmt::format("\"{}\":0,", i);
+  for (int i = 0; i < 20'000; ++i) wide += fmt::format("\"{}\":0,", i);
+  std::string longArray = "{\"a\":[0";
+  for (int i = 0; i < 600; ++i) longArray += ",0";
   const std::tuple<const char*, std::string, int> kCases[] = {
       {"login", "", 400},
       {"login", "{\"device_id\":", 400},
@@ -173,8 +176,10 @@ TEST_F(GameServer, RefusesHostileRequestsAndKeepsServing) {
       {"login", R"({"device_id": 7, "auth_id": ""})", 400},
       {"login", R"({"device_id": "", "auth_id": ""})", 400},
       {"login", "{\"device_id\": \"\xff\", \"auth_id\": \"\"}", 400},
-      {"resume", "{\"a\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}", 400},
-      {"resume", wide + "\"end\":0}", 400},
+      {"data/setUserData", "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}", 400},
+      {"data/setUserData", wide + "\"end\":0}", 400},
+      {"resume", longArray + "]}", 400},
+      {"resume", "{\"a\":\"" + std::string(5'000, 'x') + "\"}", 413},
       {"post/get", Body({{"token", ann["token"]}, {"uid", (1LL << 32) + 1}}, {}), 400},
       {"post/claim", Body(ann, {{"pid", "1"}}), 400},
       {"data/setUserData", Body(ann, {{"data", "text"}}), 400},
