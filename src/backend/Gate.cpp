@@ -36,6 +36,10 @@ constexpr size_t kMostBytesARead = 64 * 1024;
 constexpr int kMostAcceptsARound = 256;
 // Allocations above this come straight from the system and go straight back, so that a big body leaves no hole.
 constexpr int kMappedAllocationBytes = 64 * 1024;
+// Every thread's own arena would keep what the largest request it answered left free.
+constexpr int kMostArenas = 2;
+// How often memory is given back while large requests keep coming.
+constexpr auto kTrimInterval = 250ms;
 // What a client that asks before it sends its body is told.
 constexpr std::string_view kGoAhead = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::string_view kBusy = "503 Service Unavailable";
@@ -168,9 +172,10 @@ Gate::Gate(Options options, RefusalLog& refusals, Answer answer)
     : options_(std::move(options)),
       refusals_(refusals),
       answer_(std::move(answer)),
-      workers_(kWorkers, kMostWaiting, [this] { Idle(); }) {
+      workers_(kWorkers, kMostWaiting, kMostLargeAtOnce, [this] { Idle(); }) {
   AllowAllTheFilesThatMayBeHad();
   mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes);
+  mallopt(M_ARENA_MAX, kMostArenas);
   listener_ = Listen(options_.host, options_.port);
   if (listener_ < 0) throw std::runtime_error(fmt::format("cannot listen on {} port {}", options_.host, options_.port));
   port_ = PortOf(listener_);
@@ -198,14 +203,16 @@ void Gate::Run() {
   for (;;) {
     const int ready = epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), Patience(options_.clock()));
     const Clock::time_point now = options_.clock();
+    // A stop comes before whatever else is ready.
+    if (std::any_of(events.begin(), events.begin() + std::max(ready, 0),
+                    [this](const epoll_event& event) { return event.data.fd == stopped_; })) {
+      for (const auto& [arriving, connection] : arriving_) Close(arriving, connection.host, connection.held);
+      arriving_.clear();
+      close(listener_);
+      return;
+    }
     for (int i = 0; i < ready; ++i) {
       const int socket = events[i].data.fd;
-      if (socket == stopped_) {
-        for (const auto& [arriving, connection] : arriving_) Close(arriving, connection.host, connection.held);
-        arriving_.clear();
-        close(listener_);
-        return;
-      }
       if (socket == listener_) {
         AcceptAll(now);
       } else if (const auto found = arriving_.find(socket); found != arriving_.end()) {
@@ -380,9 +387,9 @@ void Gate::HandOver(int socket, Arriving& arriving, Clock::time_point now) {
     }
     shutdown(socket, SHUT_RDWR);
     Close(socket, host, held);
-    if (held > kSmallBodyBytes) untrimmed_ = true;
+    if (held > kSmallBodyBytes) Trim(false);
   };
-  if (!workers_.TryEnqueue(job)) {
+  if (!workers_.TryEnqueue(job, held > kSmallBodyBytes)) {
     refusals_.Note(Reason::LimitReached, TextOf(host), now);
     Tell(socket, kBusy);
     job(false);
@@ -404,8 +411,22 @@ void Gate::Close(int socket, const Address& host, size_t held) {
   if (count != connections_.end() && --count->second == 0) connections_.erase(count);
 }
 
+void Gate::Trim(bool idle) {
+  const auto now = Clock::now().time_since_epoch().count();
+  if (idle) {
+    if (!untrimmed_.exchange(false)) return;
+  } else {
+    untrimmed_ = true;
+    int64_t last = lastTrim_;
+    if (now - last < std::chrono::nanoseconds(kTrimInterval).count() || !lastTrim_.compare_exchange_strong(last, now)) {
+      return;
+    }
+  }
+  malloc_trim(0);
+}
+
 void Gate::Idle() {
-  if (untrimmed_.exchange(false)) malloc_trim(0);
+  Trim(true);
   refusals_.Tell(options_.clock());
 }
 

@@ -51,7 +51,9 @@ class Gate {
   static constexpr int kMostConnectionsPerAddress = 32;
   static constexpr size_t kWorkers = 16;
   static constexpr size_t kMostWaiting = 256;
-  // Bodies up to this size are always taken, so that sign-ins go on whatever large ones are held.
+  static constexpr size_t kMostLargeAtOnce = 4;
+  // Bodies up to this size are always taken, so that sign-ins go on whatever large ones are held; larger ones are
+  // answered a few at a time.
   static constexpr size_t kSmallBodyBytes = 4 * 1024;
   static constexpr size_t kMostBodyBytesHeld = 24 << 20;
 
@@ -91,7 +93,9 @@ class Gate {
               Clock::time_point now);
   // Closes a connection and lets its address have another.
   void Close(int socket, const Address& host, size_t held);
-  // Gives memory that big requests left back to the system, and tells the operator what has been refused.
+  // Gives memory that large requests left back to the system: now and then while they come, and once they stop.
+  void Trim(bool idle);
+  // Tells the operator what has been refused, and trims.
   void Idle();
 
   const Options options_;
@@ -110,6 +114,7 @@ class Gate {
   std::map<Address, int> connections_;
   std::atomic<size_t> bodyBytesHeld_ = 0;
   std::atomic<bool> untrimmed_ = false;
+  std::atomic<int64_t> lastTrim_ = 0;  // On the machine's steady clock.
   WorkerPool workers_;
   std::thread thread_;
 };

@@ -27,6 +27,8 @@ struct Refusal {
   std::string reason;
 };
 
+const Refusal kStopping{kBusy, "the server is stopping"};
+
 // The allowances that requests draw on.
 struct Allowances {
   TokenBucket<std::string>& newPlayers;
@@ -281,6 +283,7 @@ Protocol::Reply Protocol::Answer(std::string_view path, std::string_view body, s
 // store meets the new one. What cannot be begun now is tried again at the next request.
 void Protocol::WithStore(const std::function<void(Store&)>& work) {
   const std::scoped_lock lock(mutex_);
+  if (stopping_) throw kStopping;
   if (!store_) store_.emplace(database_);
   try {
     work(*store_);
@@ -288,6 +291,11 @@ void Protocol::WithStore(const std::function<void(Store&)>& work) {
     if (error.damaged && renewsDamagedDatabase_) Renew();
     throw;
   }
+}
+
+void Protocol::Stop() {
+  const std::scoped_lock lock(mutex_);
+  stopping_ = true;
 }
 
 void Protocol::Renew() {

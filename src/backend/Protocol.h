@@ -30,6 +30,9 @@ class Protocol {
   static std::vector<std::string> Paths();
   // The client is the address that the request comes from, by which new players and coupon tries are limited.
   Reply Answer(std::string_view path, std::string_view body, std::string_view client);
+  // From here on, requests that have not reached the database are refused as the server is busy, so that a stop need
+  // not wait for them; what the database has begun is finished.
+  void Stop();
 
  private:
   void WithStore(const std::function<void(Store&)>& work);
@@ -39,6 +42,7 @@ class Protocol {
   const bool renewsDamagedDatabase_;
   std::mutex mutex_;
   std::optional<Store> store_;  // Empty while a new database could not be begun.
+  bool stopping_ = false;
   Clock clock_;
   TokenBucket<std::string> newPlayers_;
   TokenBucket<std::string> couponTriesOfAddresses_;

@@ -91,6 +91,13 @@ class Server::Listener : httplib::Server {
                   refusals_, [this](httplib::Stream& stream) { Answer(stream); });
   }
 
+  Listener(const Listener&) = delete;
+  Listener& operator=(const Listener&) = delete;
+  ~Listener() override {
+    protocol_.Stop();
+    gate_.reset();
+  }
+
   const std::string host;
   int port() const { return gate_->port(); }
 

@@ -1,5 +1,8 @@
 #include "backend/WorkerPool.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace backend {
 namespace {
 
@@ -8,8 +11,8 @@ constexpr std::chrono::seconds kIdleAfter{1};
 
 }  // namespace
 
-WorkerPool::WorkerPool(size_t threads, size_t mostWaiting, std::function<void()> idle)
-    : mostWaiting_(mostWaiting), idle_(std::move(idle)) {
+WorkerPool::WorkerPool(size_t threads, size_t mostWaiting, size_t mostHeavy, std::function<void()> idle)
+    : mostWaiting_(mostWaiting), mostHeavy_(mostHeavy), idle_(std::move(idle)) {
   try {
     threads_.reserve(threads);
     for (size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
@@ -21,11 +24,11 @@ WorkerPool::WorkerPool(size_t threads, size_t mostWaiting, std::function<void()>
 
 WorkerPool::~WorkerPool() { Shutdown(); }
 
-bool WorkerPool::TryEnqueue(Job& job) {
+bool WorkerPool::TryEnqueue(Job& job, bool heavy) {
   {
     const std::scoped_lock lock(mutex_);
-    if (stopping_ || jobs_.size() >= mostWaiting_) return false;
-    jobs_.push_back(std::move(job));
+    if (stopping_ || light_.size() + heavy_.size() >= mostWaiting_) return false;
+    (heavy ? heavy_ : light_).push_back(std::move(job));
   }
   wake_.notify_one();
   return true;
@@ -36,7 +39,9 @@ void WorkerPool::Shutdown() {
   {
     const std::scoped_lock lock(mutex_);
     stopping_ = true;
-    abandoned.swap(jobs_);
+    abandoned.swap(light_);
+    std::ranges::move(heavy_, std::back_inserter(abandoned));
+    heavy_.clear();
   }
   wake_.notify_all();
   for (Job& job : abandoned) job(false);
@@ -46,7 +51,7 @@ void WorkerPool::Shutdown() {
 void WorkerPool::Work() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
-    if (!wake_.wait_for(lock, kIdleAfter, [this] { return stopping_ || !jobs_.empty(); })) {
+    if (!wake_.wait_for(lock, kIdleAfter, [this] { return stopping_ || HasWork(); })) {
       if (!idle_) continue;
       lock.unlock();
       idle_();
@@ -54,8 +59,11 @@ void WorkerPool::Work() {
       continue;
     }
     if (stopping_) break;
-    Job job = std::move(jobs_.front());
-    jobs_.pop_front();
+    const bool heavy = light_.empty();
+    std::deque<Job>& jobs = heavy ? heavy_ : light_;
+    Job job = std::move(jobs.front());
+    jobs.pop_front();
+    heavyRunning_ += heavy ? 1 : 0;
     lock.unlock();
     // A job answers for its own failures; one that throws all the same must not take the thread with it.
     try {
@@ -64,6 +72,11 @@ void WorkerPool::Work() {
     }
     job = nullptr;
     lock.lock();
+    if (heavy) {
+      --heavyRunning_;
+      // Another heavy job may wait for this one's end rather than for new work.
+      if (!heavy_.empty()) wake_.notify_one();
+    }
   }
 }
 

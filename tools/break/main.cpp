@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "break/Household.h"
+#include "break/ServerSiege.h"
 
 int main(int argc, char** argv) {
   struct Command {
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
       {"taps", "Random moves and restarts", TryRandomTaps, {.seeds = 100, .rounds = 10'000, .jobs = cores}},
       {"kills", "kill -9 during real-time play", TryKills, {.seeds = 20, .rounds = 10, .jobs = cores}},
       {"network", "An unreliable server", TryBadNetwork, {.seeds = 30, .rounds = 4, .jobs = cores}},
+      {"server",
+       "Hostile clients against the game server; a round is a second",
+       TryServer,
+       {.seeds = 10, .rounds = 10, .jobs = 1}},
   };
 
   CLI::App commandLine("Tries to break Tibblefold");

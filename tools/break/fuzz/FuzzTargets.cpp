@@ -160,9 +160,15 @@ void FeedText(std::string_view input) {
 
 // ---- The server's requests: the input goes to every path, with "TOKEN" standing for a good token.
 
+// Without limits that the fuzzer would reach at once, so that it goes on to explore what lies beyond them.
+constexpr backend::TokenRate kUnlimited{.perMinute = 1e9, .burst = 1e9};
+
 struct Backend {
   TemporaryFolder folder;
-  backend::Protocol protocol{folder / "server.db", backend::LocalClock, /*renewsDamagedDatabase=*/false};
+  backend::Protocol protocol{folder / "server.db",
+                             backend::LocalClock,
+                             /*renewsDamagedDatabase=*/false,
+                             {.newPlayers = kUnlimited, .couponTries = kUnlimited}};
 };
 
 Backend& TheBackend() {
@@ -171,7 +177,7 @@ Backend& TheBackend() {
 }
 
 std::string LogIn() {
-  const auto reply = TheBackend().protocol.Answer("login", R"({"device_id":"fuzzer","auth_id":""})");
+  const auto reply = TheBackend().protocol.Answer("login", R"({"device_id":"fuzzer","auth_id":""})", "127.0.0.1");
   return nlohmann::json::parse(reply.body).at("token");
 }
 
@@ -190,7 +196,7 @@ void FeedRequests(std::string_view input) {
   std::string body(input);
   if (const size_t at = body.find(kStandIn); at != std::string::npos) body.replace(at, kStandIn.size(), LogIn());
   for (const std::string& path : backend::Protocol::Paths()) {
-    const auto reply = TheBackend().protocol.Answer(path, body);
+    const auto reply = TheBackend().protocol.Answer(path, body, "127.0.0.1");
     Require(reply.status < kServerError, "the server failed");
     Require(nlohmann::json::accept(reply.body), "the reply is not JSON");
   }
@@ -200,10 +206,13 @@ void FeedRequests(std::string_view input) {
 
 using backend::IncomingRequest;
 
+constexpr size_t kMostBody = 100;
+
+size_t MostBody(std::string_view) { return kMostBody; }
+
 IncomingRequest::State Arrive(std::string_view input, size_t piece) {
-  constexpr size_t kMostBody = 100;
   const IncomingRequest::Clock::time_point now{};
-  IncomingRequest request(now, kMostBody);
+  IncomingRequest request(now, MostBody);
   size_t taken = 0;
   while (taken < input.size() && request.At(now) == IncomingRequest::State::Arriving) {
     Require(request.Wanted() > 0, "a request that is arriving wants nothing");
@@ -212,7 +221,12 @@ IncomingRequest::State Arrive(std::string_view input, size_t piece) {
     taken += size;
   }
   Require(taken <= IncomingRequest::kMostHeadBytes + 1 + kMostBody, "a request took more than its limits");
-  return request.At(now);
+  const IncomingRequest::State state = request.At(now);
+  if (state == IncomingRequest::State::Whole) {
+    const std::string handed = request.TakeBytes();
+    Require(handed.find("\r\n\r\n") != std::string::npos, "a whole request is handed on without the end of its head");
+  }
+  return state;
 }
 
 Seeds PrepareArrivals() {
