@@ -387,9 +387,9 @@ void Gate::HandOver(int socket, Arriving& arriving, Clock::time_point now) {
     }
     shutdown(socket, SHUT_RDWR);
     Close(socket, host, held);
-    if (held > kSmallBodyBytes) Trim(false);
+    if (held > kHeavyBodyBytes) Trim(false);
   };
-  if (!workers_.TryEnqueue(job, held > kSmallBodyBytes)) {
+  if (!workers_.TryEnqueue(job, held > kHeavyBodyBytes)) {
     refusals_.Note(Reason::LimitReached, TextOf(host), now);
     Tell(socket, kBusy);
     job(false);

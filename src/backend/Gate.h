@@ -52,9 +52,10 @@ class Gate {
   static constexpr size_t kWorkers = 16;
   static constexpr size_t kMostWaiting = 256;
   static constexpr size_t kMostLargeAtOnce = 4;
-  // Bodies up to this size are always taken, so that sign-ins go on whatever large ones are held; larger ones are
-  // answered a few at a time.
+  // Bodies up to this size are always taken, so that sign-ins go on whatever large ones are held.
   static constexpr size_t kSmallBodyBytes = 4 * 1024;
+  // Bodies above this size, far beyond an honest save, are answered a few at a time.
+  static constexpr size_t kHeavyBodyBytes = 64 * 1024;
   static constexpr size_t kMostBodyBytesHeld = 24 << 20;
 
   // "10.0.0.0/8", "192.168.1.7", "2001:db8::/32"; empty when the text is no such thing.

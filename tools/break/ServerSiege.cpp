@@ -250,18 +250,25 @@ struct RealPlayer {
   }
 };
 
+// Sleeps for that long, or until the attack stops.
+void Nap(SteadyClock::duration time, const std::atomic<bool>& stop) {
+  for (const auto end = SteadyClock::now() + time; !stop && SteadyClock::now() < end;)
+    std::this_thread::sleep_for(20ms);
+}
+
 // The kinds of hostile clients, each one connection's worth of mischief.
 using Mischief = std::function<void(int port, const std::string& from, Dice& dice, const std::atomic<bool>& stop)>;
 
-void Silent(int port, const std::string& from, Dice&, const std::atomic<bool>&) { Connection(port, from).Answer(); }
+void Silent(int port, const std::string& from, Dice&, const std::atomic<bool>& stop) {
+  const Connection connection(port, from);
+  Nap(10s, stop);
+}
 
 void Trickle(int port, const std::string& from, Dice& dice, const std::atomic<bool>& stop) {
   const Connection connection(port, from);
   const std::string head = Request("login", std::string(dice.Below(1000), 'x'));
   const auto pause = std::chrono::milliseconds(dice.Below(2000));
-  for (size_t at = 0; at < head.size() && !stop && connection.Send(head.substr(at, 1)); ++at) {
-    std::this_thread::sleep_for(pause);
-  }
+  for (size_t at = 0; at < head.size() && !stop && connection.Send(head.substr(at, 1)); ++at) Nap(pause, stop);
 }
 
 void EndlessHead(int port, const std::string& from, Dice&, const std::atomic<bool>& stop) {
@@ -288,7 +295,7 @@ void BurstThenCrawl(int port, const std::string& from, Dice& dice, const std::at
   const std::string head =
       fmt::format("POST /Wrenfield/data/setUserData HTTP/1.1\r\nContent-Length: {}\r\n\r\n", length);
   if (!connection.Send(head + std::string(length - 10, ' '))) return;
-  for (int i = 0; i < 9 && !stop && connection.Send(" "); ++i) std::this_thread::sleep_for(4s);
+  for (int i = 0; i < 9 && !stop && connection.Send(" "); ++i) Nap(4s, stop);
 }
 
 void Floods(int port, const std::string& from, Dice& dice, const std::atomic<bool>& stop) {
