@@ -34,10 +34,6 @@ constexpr auto kAcceptPause = 100ms;
 // What one connection may have read at a time, so that a fast one does not keep the others waiting.
 constexpr size_t kMostBytesARead = 64 * 1024;
 constexpr int kMostAcceptsARound = 256;
-// Allocations above this come straight from the system and go straight back, so that a big body leaves no hole.
-constexpr int kMappedAllocationBytes = 64 * 1024;
-// Every thread's own arena would keep what the largest request it answered left free.
-constexpr int kMostArenas = 2;
 // How often memory is given back while large requests keep coming.
 constexpr auto kTrimInterval = 250ms;
 // What a client that asks before it sends its body is told.
@@ -174,8 +170,6 @@ Gate::Gate(Options options, RefusalLog& refusals, Answer answer)
       answer_(std::move(answer)),
       workers_(kWorkers, kMostWaiting, kMostLargeAtOnce, [this] { Idle(); }) {
   AllowAllTheFilesThatMayBeHad();
-  mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes);
-  mallopt(M_ARENA_MAX, kMostArenas);
   listener_ = Listen(options_.host, options_.port);
   if (listener_ < 0) throw std::runtime_error(fmt::format("cannot listen on {} port {}", options_.host, options_.port));
   port_ = PortOf(listener_);

@@ -2,6 +2,7 @@
 // is checked by the game's own rules before it is published.
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -17,6 +18,10 @@ namespace {
 using namespace backend;
 
 constexpr int kDefaultPort = 3002;
+// Allocations above this come straight from the system and go straight back, so that a large body leaves no hole.
+constexpr int kMappedAllocationBytes = 64 * 1024;
+// Each worker's own arena would keep what the largest request that it answered left free.
+constexpr int kMostArenas = 2;
 
 const std::map<std::string, Operator::Item> kItems = {{"heart", Operator::Item::Heart},
                                                       {"gem", Operator::Item::Gem},
@@ -24,6 +29,10 @@ const std::map<std::string, Operator::Item> kItems = {{"heart", Operator::Item::
                                                       {"clam", Operator::Item::Clam}};
 
 void ServeUntilStopped(const Server::Options& options) {
+  // A server alone tunes the allocator for memory that comes and goes with requests; a game's own keeps the default.
+  mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes);
+  mallopt(M_ARENA_MAX, kMostArenas);
+
   // Blocked before the server starts, so that its threads leave the signals to this one.
   sigset_t stop;
   sigemptyset(&stop);
