@@ -135,9 +135,12 @@ bool Contains(const Gate::Network& network, const Gate::Address& address) {
 }
 
 // Tells an honest client why, as far as the connection takes it at once, and hangs up.
+// It needs no memory, so that it can tell a client that there is none.
 void Tell(int socket, std::string_view status) {
-  const std::string answer = fmt::format("HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n", status);
-  send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+  std::array<char, 128> answer{};
+  const auto written = fmt::format_to_n(answer.data(), answer.size(),
+                                        "HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n", status);
+  send(socket, answer.data(), std::min(written.size, answer.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
   // What the client has sent but the server not read would make the hang-up a reset, which may lose the answer.
   char rest[4096];
   for (int i = 0; i < 16 && recv(socket, rest, sizeof rest, MSG_DONTWAIT) > 0; ++i) {
@@ -207,16 +210,28 @@ void Gate::Run() {
     }
     for (int i = 0; i < ready; ++i) {
       const int socket = events[i].data.fd;
-      if (socket == listener_) {
-        AcceptAll(now);
-      } else if (const auto found = arriving_.find(socket); found != arriving_.end()) {
-        if (!ReadFrom(socket, found->second, now)) arriving_.erase(found);
+      try {
+        if (socket == listener_) {
+          AcceptAll(now);
+        } else if (const auto found = arriving_.find(socket); found != arriving_.end()) {
+          if (!ReadFrom(socket, found->second, now)) arriving_.erase(found);
+        }
+      } catch (const std::bad_alloc&) {
+        // The connection that memory ran out for is let go, and the others are served.
+        if (const auto found = arriving_.find(socket); found != arriving_.end()) {
+          Close(socket, found->second.host, found->second.held);
+          arriving_.erase(found);
+        }
       }
     }
     if (acceptPaused_ && now >= acceptResumes_) PauseAccepting(false, now);
     if (now >= nextSweep_) {
-      CutOffLate(now);
-      refusals_.Tell(now);
+      try {
+        CutOffLate(now);
+        refusals_.Tell(now);
+      } catch (const std::bad_alloc&) {
+        // Tried again at the next sweep.
+      }
       nextSweep_ = now + kSweepInterval;
     }
   }
@@ -260,7 +275,7 @@ void Gate::Take(int socket, const Address& address, Clock::time_point now) {
   const bool trusted =
       std::ranges::any_of(options_.trustedProxies, [&](const Network& proxy) { return Contains(proxy, address); });
   const Address host = HostOf(address);
-  {
+  try {
     const std::scoped_lock lock(mutex_);
     int& held = connections_[host];
     if (held >= kMostConnectionsPerAddress && !trusted) {
@@ -269,6 +284,10 @@ void Gate::Take(int socket, const Address& address, Clock::time_point now) {
       return;
     }
     ++held;
+  } catch (const std::bad_alloc&) {
+    Tell(socket, kBusy);
+    close(socket);
+    return;
   }
   const int yes = 1;
   setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);

@@ -259,7 +259,7 @@ std::vector<std::string> Protocol::Paths() {
 Protocol::Reply Protocol::Answer(std::string_view path, std::string_view body, std::string_view client) try {
   const auto* operation = std::ranges::find(kOperations, path, &Operation::path);
   if (operation == std::end(kOperations)) return Refuse(kNotFound, "there is no such path");
-  const Json request = ParseObject(body);
+  const Json request = ParseRequest(body);
   if (request.is_null()) return Refuse(kBadRequest, "the body is not an acceptable JSON object");
   const Allowances allowances{newPlayers_, couponTriesOfAddresses_, couponTriesOfPlayers_};
   const std::function<void(const std::function<void(Store&)>&)> withStore = [this](const auto& work) {

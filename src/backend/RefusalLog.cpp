@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <vector>
 
 namespace backend {
@@ -27,7 +28,8 @@ RefusalLog::~RefusalLog() {
     TellLocked(static_cast<Reason>(i), tallies_[i], Clock::time_point::max());
 }
 
-void RefusalLog::Note(Reason reason, std::string_view address, Clock::time_point now) {
+// What is noted when memory has run out may go unsaid, but the refusal goes on.
+void RefusalLog::Note(Reason reason, std::string_view address, Clock::time_point now) try {
   const std::scoped_lock lock(mutex_);
   Tally& tally = tallies_[static_cast<size_t>(reason)];
   ++tally.count;
@@ -36,11 +38,13 @@ void RefusalLog::Note(Reason reason, std::string_view address, Clock::time_point
   if (found == tally.addresses.end()) found = tally.addresses.emplace(kept ? address : kOthers, 0).first;
   ++found->second;
   TellLocked(reason, tally, now);
+} catch (const std::bad_alloc&) {
 }
 
-void RefusalLog::Tell(Clock::time_point now) {
+void RefusalLog::Tell(Clock::time_point now) try {
   const std::scoped_lock lock(mutex_);
   for (size_t i = 0; i < tallies_.size(); ++i) TellLocked(static_cast<Reason>(i), tallies_[i], now);
+} catch (const std::bad_alloc&) {
 }
 
 void RefusalLog::TellLocked(Reason reason, Tally& tally, Clock::time_point now) {

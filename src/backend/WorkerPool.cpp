@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 
 namespace backend {
 namespace {
@@ -28,7 +29,12 @@ bool WorkerPool::TryEnqueue(Job& job, bool heavy) {
   {
     const std::scoped_lock lock(mutex_);
     if (stopping_ || light_.size() + heavy_.size() >= mostWaiting_) return false;
-    (heavy ? heavy_ : light_).push_back(std::move(job));
+    // The job is moved only once there is room for it.
+    try {
+      (heavy ? heavy_ : light_).push_back(std::move(job));
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
   }
   wake_.notify_one();
   return true;
