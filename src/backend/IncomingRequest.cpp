@@ -109,7 +109,8 @@ std::string IncomingRequest::TakeBytes() {
     if (SameName(line.substr(0, line.find(':')), "Expect")) return;
     request.append(line).append("\r\n");
   });
-  request.append("\r\n").append(std::string_view(bytes_).substr(*headBytes_));
+  // What came after the body is no part of the request.
+  request.append("\r\n").append(std::string_view(bytes_).substr(*headBytes_, bodyBytes_));
   bytes_ = {};
   return request;
 }

@@ -49,7 +49,7 @@ class IncomingRequest {
   bool AwaitsGoAhead();
   // The last address in its X-Forwarded-For, if it has one.
   const std::string& ForwardedFor() const { return forwardedFor_; }
-  // The request with lines ended by CRLF and without any expectation, which the gate has met already.
+  // The head with lines ended by CRLF and without any expectation, which the gate has met already, and the body.
   std::string TakeBytes();
 
  private:

@@ -101,7 +101,7 @@ TEST(IncomingRequest, HandsOnItsHeadInCrlfWithoutTheExpectationAndWithTheLastFor
   EXPECT_TRUE(request.AwaitsGoAhead());
   EXPECT_FALSE(request.AwaitsGoAhead());
   EXPECT_EQ(request.ForwardedFor(), "203.0.113.9");
-  request.Take("{}", kTaken);
+  request.Take("{}POST /next HTTP/1.1", kTaken);
   ASSERT_EQ(request.At(kTaken), State::Whole);
   EXPECT_EQ(request.TakeBytes(),
             "POST /login HTTP/1.1\r\nX-Forwarded-For: 10.0.0.1, 192.0.2.7 \r\nx-forwarded-for: 203.0.113.9\r\n"

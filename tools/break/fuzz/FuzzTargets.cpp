@@ -210,7 +210,8 @@ constexpr size_t kMostBody = 100;
 
 size_t MostBody(std::string_view) { return kMostBody; }
 
-IncomingRequest::State Arrive(std::string_view input, size_t piece) {
+// What the request came to, and what it hands on once it is whole.
+std::pair<IncomingRequest::State, std::string> Arrive(std::string_view input, size_t piece) {
   const IncomingRequest::Clock::time_point now{};
   IncomingRequest request(now, MostBody);
   size_t taken = 0;
@@ -222,11 +223,10 @@ IncomingRequest::State Arrive(std::string_view input, size_t piece) {
   }
   Require(taken <= IncomingRequest::kMostHeadBytes + 1 + kMostBody, "a request took more than its limits");
   const IncomingRequest::State state = request.At(now);
-  if (state == IncomingRequest::State::Whole) {
-    const std::string handed = request.TakeBytes();
-    Require(handed.find("\r\n\r\n") != std::string::npos, "a whole request is handed on without the end of its head");
-  }
-  return state;
+  if (state != IncomingRequest::State::Whole) return {state, {}};
+  std::string handed = request.TakeBytes();
+  Require(handed.size() <= taken + taken / 2 + 2, "a request grows more than its line ends as it is handed on");
+  return {state, std::move(handed)};
 }
 
 Seeds PrepareArrivals() {
@@ -238,7 +238,7 @@ void FeedArrivals(std::string_view input) {
   if (input.empty()) return;
   const size_t piece = static_cast<unsigned char>(input[0]) + size_t{1};
   input.remove_prefix(1);
-  Require(Arrive(input, piece) == Arrive(input, input.size()), "the pieces change what came");
+  Require(Arrive(input, piece) == Arrive(input, input.size()), "the pieces change what came or what is handed on");
 }
 
 constexpr FuzzTarget kTargets[] = {
