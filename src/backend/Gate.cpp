@@ -1,6 +1,8 @@
 #include "backend/Gate.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -11,7 +13,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #include "backend/RequestStream.h"
@@ -20,10 +24,8 @@ namespace backend {
 namespace {
 
 using namespace std::chrono_literals;
+using Reason = RefusalLog::Reason;
 
-// Threads that wait for requests, and how many may answer at once.
-constexpr size_t kWorkers = 16;
-constexpr size_t kMostWorkers = 256;
 constexpr std::chrono::seconds kWriteTimeout{5};
 // How often connections that arrive too slowly are looked for.
 constexpr auto kSweepInterval = 100ms;
@@ -32,8 +34,14 @@ constexpr auto kAcceptPause = 100ms;
 // What one connection may have read at a time, so that a fast one does not keep the others waiting.
 constexpr size_t kMostBytesARead = 64 * 1024;
 constexpr int kMostAcceptsARound = 256;
+// How often memory is given back while large requests keep coming.
+constexpr auto kTrimInterval = 250ms;
 // What a client that asks before it sends its body is told.
 constexpr std::string_view kGoAhead = "HTTP/1.1 100 Continue\r\n\r\n";
+constexpr std::string_view kBusy = "503 Service Unavailable";
+constexpr int kAddressBits = 128;
+// An IPv4 address in IPv6 begins with these.
+constexpr int kMappedPrefixBits = 96;
 
 // A server holds a file for each connection, and a few thousand are ordinary.
 void AllowAllTheFilesThatMayBeHad() {
@@ -72,25 +80,67 @@ int PortOf(int socket) {
                                              : reinterpret_cast<const sockaddr_in&>(address).sin_port);
 }
 
-// IPv4 addresses as IPv6 writes them, so that a host is the same on either.
-std::array<unsigned char, 16> HostOf(const sockaddr_storage& address) {
-  std::array<unsigned char, 16> host{};
-  if (address.ss_family == AF_INET) {
-    host[10] = host[11] = 0xff;
-    std::memcpy(&host[12], &reinterpret_cast<const sockaddr_in&>(address).sin_addr, 4);
-    return host;
-  }
+Gate::Address FromIpv4(const void* bytes) {
+  Gate::Address address{};
+  address[10] = address[11] = 0xff;
+  std::memcpy(&address[12], bytes, 4);
+  return address;
+}
+
+bool IsIpv4(const Gate::Address& address) {
+  return std::all_of(address.begin(), address.begin() + 10, [](unsigned char b) { return b == 0; }) &&
+         address[10] == 0xff && address[11] == 0xff;
+}
+
+Gate::Address AddressOf(const sockaddr_storage& address) {
+  if (address.ss_family == AF_INET) return FromIpv4(&reinterpret_cast<const sockaddr_in&>(address).sin_addr);
+  Gate::Address host{};
   std::memcpy(host.data(), &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, host.size());
-  const bool v4 = std::all_of(host.begin(), host.begin() + 10, [](unsigned char b) { return b == 0; }) &&
-                  host[10] == 0xff && host[11] == 0xff;
-  if (!v4) std::fill(host.begin() + 8, host.end(), 0);
   return host;
 }
 
+std::optional<Gate::Address> ParseAddress(const std::string& text) {
+  unsigned char bytes[sizeof(in6_addr)];
+  if (inet_pton(AF_INET, text.c_str(), bytes) == 1) return FromIpv4(bytes);
+  Gate::Address address{};
+  if (inet_pton(AF_INET6, text.c_str(), address.data()) == 1) return address;
+  return std::nullopt;
+}
+
+// Hosts on IPv6 have a whole network each, so they are known by its first 64 bits.
+Gate::Address HostOf(Gate::Address address) {
+  if (!IsIpv4(address)) std::fill(address.begin() + 8, address.end(), 0);
+  return address;
+}
+
+std::string TextOf(const Gate::Address& host) {
+  char text[INET6_ADDRSTRLEN] = {};
+  if (IsIpv4(host)) {
+    inet_ntop(AF_INET, &host[12], text, sizeof text);
+  } else {
+    inet_ntop(AF_INET6, host.data(), text, sizeof text);
+  }
+  return text;
+}
+
+bool Contains(const Gate::Network& network, const Gate::Address& address) {
+  const auto whole = static_cast<size_t>(network.bits / 8);
+  if (!std::equal(address.begin(), address.begin() + static_cast<ptrdiff_t>(whole), network.address.begin())) {
+    return false;
+  }
+  const int rest = network.bits % 8;
+  if (rest == 0) return true;
+  const auto mask = static_cast<unsigned char>(0xff << (8 - rest));
+  return (address[whole] & mask) == (network.address[whole] & mask);
+}
+
 // Tells an honest client why, as far as the connection takes it at once, and hangs up.
-void Refuse(int socket, std::string_view status) {
-  const std::string answer = fmt::format("HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n", status);
-  send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+// It needs no memory, so that it can tell a client that there is none.
+void Tell(int socket, std::string_view status) {
+  std::array<char, 128> answer{};
+  const auto written = fmt::format_to_n(answer.data(), answer.size(),
+                                        "HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n", status);
+  send(socket, answer.data(), std::min(written.size, answer.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
   // What the client has sent but the server not read would make the hang-up a reset, which may lose the answer.
   char rest[4096];
   for (int i = 0; i < 16 && recv(socket, rest, sizeof rest, MSG_DONTWAIT) > 0; ++i) {
@@ -100,11 +150,31 @@ void Refuse(int socket, std::string_view status) {
 
 }  // namespace
 
-Gate::Gate(const std::string& host, int port, size_t mostBodyBytes, Answer answer)
-    : mostBodyBytes_(mostBodyBytes), answer_(std::move(answer)), workers_(kWorkers, kMostWorkers) {
+std::optional<Gate::Network> Gate::ParseNetwork(std::string_view text) {
+  const size_t slash = text.find('/');
+  const auto address = ParseAddress(std::string(text.substr(0, slash)));
+  if (!address) return std::nullopt;
+  const int offset = IsIpv4(*address) ? kMappedPrefixBits : 0;
+  int bits = kAddressBits - offset;
+  if (slash != std::string_view::npos) {
+    const std::string_view digits = text.substr(slash + 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), bits);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || bits < 0 ||
+        bits > kAddressBits - offset) {
+      return std::nullopt;
+    }
+  }
+  return Network{*address, bits + offset};
+}
+
+Gate::Gate(Options options, RefusalLog& refusals, Answer answer)
+    : options_(std::move(options)),
+      refusals_(refusals),
+      answer_(std::move(answer)),
+      workers_(kWorkers, kMostWaiting, kMostLargeAtOnce, [this] { Idle(); }) {
   AllowAllTheFilesThatMayBeHad();
-  listener_ = Listen(host, port);
-  if (listener_ < 0) throw std::runtime_error(fmt::format("cannot listen on {} port {}", host, port));
+  listener_ = Listen(options_.host, options_.port);
+  if (listener_ < 0) throw std::runtime_error(fmt::format("cannot listen on {} port {}", options_.host, options_.port));
   port_ = PortOf(listener_);
   epoll_ = epoll_create1(EPOLL_CLOEXEC);
   stopped_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -119,8 +189,8 @@ Gate::~Gate() {
   const uint64_t one = 1;
   [[maybe_unused]] const ssize_t written = write(stopped_, &one, sizeof one);
   thread_.join();
-  // Requests that came in whole are still answered, but nobody is waited for.
-  workers_.shutdown();
+  // Requests under way are answered; those that wait are let go, and nobody is waited for.
+  workers_.Shutdown();
   close(stopped_);
   close(epoll_);
 }
@@ -128,25 +198,40 @@ Gate::~Gate() {
 void Gate::Run() {
   std::array<epoll_event, 256> events{};
   for (;;) {
-    const int ready = epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), Patience(Clock::now()));
-    const Clock::time_point now = Clock::now();
+    const int ready = epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), Patience(options_.clock()));
+    const Clock::time_point now = options_.clock();
+    // A stop comes before whatever else is ready.
+    if (std::any_of(events.begin(), events.begin() + std::max(ready, 0),
+                    [this](const epoll_event& event) { return event.data.fd == stopped_; })) {
+      for (const auto& [arriving, connection] : arriving_) Close(arriving, connection.host, connection.held);
+      arriving_.clear();
+      close(listener_);
+      return;
+    }
     for (int i = 0; i < ready; ++i) {
       const int socket = events[i].data.fd;
-      if (socket == stopped_) {
-        for (const auto& [arriving, connection] : arriving_) Close(arriving, connection.address);
-        arriving_.clear();
-        close(listener_);
-        return;
-      }
-      if (socket == listener_) {
-        AcceptAll(now);
-      } else if (const auto found = arriving_.find(socket); found != arriving_.end()) {
-        if (!ReadFrom(socket, found->second, now)) arriving_.erase(found);
+      try {
+        if (socket == listener_) {
+          AcceptAll(now);
+        } else if (const auto found = arriving_.find(socket); found != arriving_.end()) {
+          if (!ReadFrom(socket, found->second, now)) arriving_.erase(found);
+        }
+      } catch (const std::bad_alloc&) {
+        // The connection that memory ran out for is let go, and the others are served.
+        if (const auto found = arriving_.find(socket); found != arriving_.end()) {
+          Close(socket, found->second.host, found->second.held);
+          arriving_.erase(found);
+        }
       }
     }
     if (acceptPaused_ && now >= acceptResumes_) PauseAccepting(false, now);
     if (now >= nextSweep_) {
-      CutOffLate(now);
+      try {
+        CutOffLate(now);
+        refusals_.Tell(now);
+      } catch (const std::bad_alloc&) {
+        // Tried again at the next sweep.
+      }
       nextSweep_ = now + kSweepInterval;
     }
   }
@@ -157,7 +242,9 @@ int Gate::Patience(Clock::time_point now) const {
   if (!arriving_.empty()) soonest = nextSweep_;
   if (acceptPaused_) soonest = std::min(soonest, acceptResumes_);
   if (soonest == Clock::time_point::max()) return -1;
-  return static_cast<int>(std::max<int64_t>(0, std::chrono::ceil<std::chrono::milliseconds>(soonest - now).count()));
+  // The clock may be another than the machine's, so the gate looks again at least each sweep.
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(soonest - now).count();
+  return static_cast<int>(std::clamp<int64_t>(wait, 0, kSweepInterval.count()));
 }
 
 void Gate::PauseAccepting(bool pause, Clock::time_point now) {
@@ -173,7 +260,7 @@ void Gate::AcceptAll(Clock::time_point now) {
     socklen_t length = sizeof from;
     const int socket = accept4(listener_, reinterpret_cast<sockaddr*>(&from), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (socket >= 0) {
-      Take(socket, HostOf(from), now);
+      Take(socket, AddressOf(from), now);
     } else if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
       // The connection stays queued until there is room; trying again at once would only spin.
       PauseAccepting(true, now);
@@ -185,27 +272,50 @@ void Gate::AcceptAll(Clock::time_point now) {
 }
 
 void Gate::Take(int socket, const Address& address, Clock::time_point now) {
-  {
+  const bool trusted =
+      std::ranges::any_of(options_.trustedProxies, [&](const Network& proxy) { return Contains(proxy, address); });
+  const Address host = HostOf(address);
+  try {
     const std::scoped_lock lock(mutex_);
-    int& held = connections_[address];
-    if (held >= kMostConnectionsPerAddress) {
+    int& held = connections_[host];
+    if (held >= kMostConnectionsPerAddress && !trusted) {
       close(socket);
+      refusals_.Note(Reason::LimitReached, TextOf(host), now);
       return;
     }
     ++held;
+  } catch (const std::bad_alloc&) {
+    Tell(socket, kBusy);
+    close(socket);
+    return;
   }
   const int yes = 1;
   setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-  Arriving arriving{IncomingRequest(now, mostBodyBytes_), address};
-  // A client usually sends its request as it connects.
-  if (!ReadFrom(socket, arriving, now)) return;
-  epoll_event event{.events = EPOLLIN, .data = {.fd = socket}};
-  epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &event);
-  arriving.watched = true;
-  arriving_.emplace(socket, std::move(arriving));
+  try {
+    Arriving arriving{IncomingRequest(now, options_.mostBodyBytes), host, trusted};
+    // A client usually sends its request as it connects.
+    if (!ReadFrom(socket, arriving, now)) return;
+    epoll_event event{.events = EPOLLIN, .data = {.fd = socket}};
+    epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &event);
+    arriving.watched = true;
+    arriving_.emplace(socket, std::move(arriving));
+  } catch (const std::bad_alloc&) {
+    Tell(socket, kBusy);
+    Close(socket, host, 0);
+  }
 }
 
 bool Gate::ReadFrom(int socket, Arriving& arriving, Clock::time_point now) {
+  try {
+    return ReadSome(socket, arriving, now);
+  } catch (const std::bad_alloc&) {
+    // What is held for other requests is theirs; this one gives its room back.
+    Refuse(socket, arriving, kBusy, Reason::LimitReached, now);
+    return false;
+  }
+}
+
+bool Gate::ReadSome(int socket, Arriving& arriving, Clock::time_point now) {
   IncomingRequest& request = arriving.request;
   std::array<char, 16 * 1024> buffer{};
   bool ended = false;
@@ -215,21 +325,43 @@ bool Gate::ReadFrom(int socket, Arriving& arriving, Clock::time_point now) {
       ended = received == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
       break;
     }
+    const bool headless = !request.HeadCame();
     request.Take({buffer.data(), static_cast<size_t>(received)}, now);
     read += static_cast<size_t>(received);
+    // Room for the body is made once, as its head comes.
+    if (headless && request.HeadCame()) {
+      const size_t body = request.BodyBytes();
+      if (body > kSmallBodyBytes && bodyBytesHeld_ + body > kMostBodyBytesHeld) {
+        Refuse(socket, arriving, kBusy, Reason::LimitReached, now);
+        return false;
+      }
+      arriving.held = body;
+      bodyBytesHeld_ += body;
+    }
     if (request.AwaitsGoAhead()) send(socket, kGoAhead.data(), kGoAhead.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
   }
   switch (request.At(now)) {
-    case IncomingRequest::State::Whole: HandOver(socket, arriving); return false;
-    case IncomingRequest::State::HeadTooLarge: Refuse(socket, "431 Request Header Fields Too Large"); break;
+    case IncomingRequest::State::Whole: HandOver(socket, arriving, now); return false;
+    case IncomingRequest::State::HeadTooLarge:
+      Refuse(socket, arriving, "431 Request Header Fields Too Large", Reason::TooLarge, now);
+      return false;
+    case IncomingRequest::State::BodyTooLarge:
+      Refuse(socket, arriving, "413 Content Too Large", Reason::TooLarge, now);
+      return false;
+    case IncomingRequest::State::Malformed:
+      Refuse(socket, arriving, "400 Bad Request", Reason::Malformed, now);
+      return false;
     case IncomingRequest::State::TooSlow:
-      if (request.Begun()) Refuse(socket, "408 Request Timeout");
+      if (request.Begun()) {
+        Refuse(socket, arriving, "408 Request Timeout", Reason::TooSlow, now);
+        return false;
+      }
       break;
     case IncomingRequest::State::Arriving:
       if (!ended) return true;
       break;
   }
-  Close(socket, arriving.address);
+  Close(socket, arriving.host, arriving.held);
   return false;
 }
 
@@ -237,8 +369,11 @@ void Gate::CutOffLate(Clock::time_point now) {
   for (auto arriving = arriving_.begin(); arriving != arriving_.end();) {
     const IncomingRequest::State state = arriving->second.request.At(now);
     if (state == IncomingRequest::State::TooSlow) {
-      if (arriving->second.request.Begun()) Refuse(arriving->first, "408 Request Timeout");
-      Close(arriving->first, arriving->second.address);
+      if (arriving->second.request.Begun()) {
+        Refuse(arriving->first, arriving->second, "408 Request Timeout", Reason::TooSlow, now);
+      } else {
+        Close(arriving->first, arriving->second.host, arriving->second.held);
+      }
       arriving = arriving_.erase(arriving);
     } else {
       ++arriving;
@@ -246,21 +381,66 @@ void Gate::CutOffLate(Clock::time_point now) {
   }
 }
 
-void Gate::HandOver(int socket, Arriving& arriving) {
+void Gate::HandOver(int socket, Arriving& arriving, Clock::time_point now) {
   if (arriving.watched) epoll_ctl(epoll_, EPOLL_CTL_DEL, socket, nullptr);
-  workers_.enqueue([this, socket, request = arriving.request.TakeBytes(), address = arriving.address] {
-    RequestStream stream(socket, request, kWriteTimeout, stopped_);
-    answer_(stream);
+  // Only a proxy that the operator trusts says for whom it forwards.
+  std::optional<Address> forwarded;
+  if (arriving.trusted) forwarded = ParseAddress(arriving.request.ForwardedFor());
+  const Address host = arriving.host;
+  const size_t held = arriving.held;
+  WorkerPool::Job job = [this, socket, host, held, request = arriving.request.TakeBytes(),
+                         client = TextOf(forwarded ? HostOf(*forwarded) : host)](bool done) {
+    if (done) {
+      try {
+        RequestStream stream(socket, request, kWriteTimeout, stopped_, client);
+        answer_(stream);
+      } catch (const std::bad_alloc&) {
+        Tell(socket, kBusy);
+      }
+    }
     shutdown(socket, SHUT_RDWR);
-    Close(socket, address);
-  });
+    Close(socket, host, held);
+    if (held > kHeavyBodyBytes) Trim(false);
+  };
+  if (!workers_.TryEnqueue(job, held > kHeavyBodyBytes)) {
+    refusals_.Note(Reason::LimitReached, TextOf(host), now);
+    Tell(socket, kBusy);
+    job(false);
+  }
 }
 
-void Gate::Close(int socket, const Address& address) {
+void Gate::Refuse(int socket, const Arriving& arriving, std::string_view status, RefusalLog::Reason reason,
+                  Clock::time_point now) {
+  refusals_.Note(reason, TextOf(arriving.host), now);
+  Tell(socket, status);
+  Close(socket, arriving.host, arriving.held);
+}
+
+void Gate::Close(int socket, const Address& host, size_t held) {
   close(socket);
+  bodyBytesHeld_ -= held;
   const std::scoped_lock lock(mutex_);
-  const auto held = connections_.find(address);
-  if (held != connections_.end() && --held->second == 0) connections_.erase(held);
+  const auto count = connections_.find(host);
+  if (count != connections_.end() && --count->second == 0) connections_.erase(count);
+}
+
+void Gate::Trim(bool idle) {
+  const auto now = Clock::now().time_since_epoch().count();
+  if (idle) {
+    if (!untrimmed_.exchange(false)) return;
+  } else {
+    untrimmed_ = true;
+    int64_t last = lastTrim_;
+    if (now - last < std::chrono::nanoseconds(kTrimInterval).count() || !lastTrim_.compare_exchange_strong(last, now)) {
+      return;
+    }
+  }
+  malloc_trim(0);
+}
+
+void Gate::Idle() {
+  Trim(true);
+  refusals_.Tell(options_.clock());
 }
 
 }  // namespace backend

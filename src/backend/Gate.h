@@ -3,31 +3,66 @@
 #include <httplib.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "backend/IncomingRequest.h"
+#include "backend/RefusalLog.h"
 #include "backend/WorkerPool.h"
 
 namespace backend {
 
 // Takes the server's connections and reads each request whole on a thread of its own, which waits for them all at
 // once, before a worker answers it: a client who connects and sends nothing, or sends slowly, holds no worker. One
-// address holds only a few connections at once, and a stop closes every connection that is still arriving.
+// address holds only a few connections at once, unless it is a proxy that the operator trusts, and the bodies held at
+// once have a limit, beyond which the server says it is busy. A stop closes every connection that is still arriving
+// and lets go of every request that waits for a worker.
 class Gate {
  public:
-  // Answers one request and leaves the connection to the gate.
+  using Clock = IncomingRequest::Clock;
+  // The address that a connection comes from, IPv4 as IPv6 writes it.
+  using Address = std::array<unsigned char, 16>;
+  // Addresses whose first bits are those of one.
+  struct Network {
+    Address address{};
+    int bits = 0;
+  };
+  // Answers one request and leaves the connection to the gate. The stream tells the client's address, as the
+  // forwarding of a trusted proxy gives it.
   using Answer = std::function<void(httplib::Stream&)>;
 
+  struct Options {
+    std::string host;
+    int port = 0;
+    IncomingRequest::BodyLimit mostBodyBytes = nullptr;
+    std::vector<Network> trustedProxies;
+    // The time by which requests are cut off.
+    std::function<Clock::time_point()> clock = Clock::now;
+  };
+
   static constexpr int kMostConnectionsPerAddress = 32;
+  static constexpr size_t kWorkers = 16;
+  static constexpr size_t kMostWaiting = 256;
+  static constexpr size_t kMostLargeAtOnce = 4;
+  // Bodies up to this size are always taken, so that sign-ins go on whatever large ones are held.
+  static constexpr size_t kSmallBodyBytes = 4 * 1024;
+  // Bodies above this size, far beyond an honest save, are answered a few at a time.
+  static constexpr size_t kHeavyBodyBytes = 64 * 1024;
+  static constexpr size_t kMostBodyBytesHeld = 24 << 20;
+
+  // "10.0.0.0/8", "192.168.1.7", "2001:db8::/32"; empty when the text is no such thing.
+  static std::optional<Network> ParseNetwork(std::string_view text);
 
   // Throws std::runtime_error when the address cannot be had.
-  Gate(const std::string& host, int port, size_t mostBodyBytes, Answer answer);
+  Gate(Options options, RefusalLog& refusals, Answer answer);
   Gate(const Gate&) = delete;
   Gate& operator=(const Gate&) = delete;
   ~Gate();
@@ -35,15 +70,12 @@ class Gate {
   int port() const { return port_; }
 
  private:
-  // The address that a connection comes from. Hosts on IPv6 have a whole network each, so they are known by its
-  // first 64 bits.
-  using Address = std::array<unsigned char, 16>;
-  using Clock = IncomingRequest::Clock;
-
   struct Arriving {
     IncomingRequest request;
-    Address address;
+    Address host;  // As connections are counted: an IPv6 host by its network's first 64 bits.
+    bool trusted = false;
     bool watched = false;  // Whether the gate waits for it to be readable.
+    size_t held = 0;       // Body bytes that it counts against the limit.
   };
 
   void Run();
@@ -54,12 +86,21 @@ class Gate {
   void Take(int socket, const Address& address, Clock::time_point now);
   // Reads what has come and hands the request on once it is whole. False once the connection is dealt with.
   bool ReadFrom(int socket, Arriving& arriving, Clock::time_point now);
+  bool ReadSome(int socket, Arriving& arriving, Clock::time_point now);
   void CutOffLate(Clock::time_point now);
-  void HandOver(int socket, Arriving& arriving);
+  void HandOver(int socket, Arriving& arriving, Clock::time_point now);
+  // Tells the client why, notes it, and closes the connection.
+  void Refuse(int socket, const Arriving& arriving, std::string_view status, RefusalLog::Reason reason,
+              Clock::time_point now);
   // Closes a connection and lets its address have another.
-  void Close(int socket, const Address& address);
+  void Close(int socket, const Address& host, size_t held);
+  // Gives memory that large requests left back to the system: now and then while they come, and once they stop.
+  void Trim(bool idle);
+  // Tells the operator what has been refused, and trims.
+  void Idle();
 
-  const size_t mostBodyBytes_;
+  const Options options_;
+  RefusalLog& refusals_;
   const Answer answer_;
   int listener_ = -1;
   int port_ = 0;
@@ -72,6 +113,9 @@ class Gate {
   Clock::time_point nextSweep_{};
   std::mutex mutex_;
   std::map<Address, int> connections_;
+  std::atomic<size_t> bodyBytesHeld_ = 0;
+  std::atomic<bool> untrimmed_ = false;
+  std::atomic<int64_t> lastTrim_ = 0;  // On the machine's steady clock.
   WorkerPool workers_;
   std::thread thread_;
 };

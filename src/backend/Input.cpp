@@ -14,9 +14,14 @@ constexpr int kMaxMembers = 512;
 constexpr int kMaxNicknameCharacters = 16;
 
 // Copying and writing JSON recurse, and an ordered object finds its keys by scanning, so a text that is too deep or
-// too wide must not get as far as the parser.
-bool HasSaneShape(std::string_view text) {
-  std::vector<int> members;
+// too wide must not get as far as the parser. A value costs many times its text as well, so where that matters an
+// array may not be wider than an object.
+bool HasSaneShape(std::string_view text, bool limitsArrays) {
+  struct Level {
+    bool array;
+    int width;
+  };
+  std::vector<Level> levels;
   bool quoted = false;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -25,26 +30,33 @@ bool HasSaneShape(std::string_view text) {
     } else if (quoted) {
       if (c == '\\') ++i;
     } else if (c == '{' || c == '[') {
-      if (members.size() == kMaxDepth) return false;
-      members.push_back(0);
+      if (levels.size() == kMaxDepth) return false;
+      levels.push_back({c == '[', 0});
     } else if (c == '}' || c == ']') {
-      if (members.empty()) return false;
-      members.pop_back();
+      if (levels.empty()) return false;
+      levels.pop_back();
     } else if (c == ':') {
-      if (members.empty() || ++members.back() > kMaxMembers) return false;
+      if (levels.empty() || ++levels.back().width > kMaxMembers) return false;
+    } else if (c == ',' && limitsArrays && !levels.empty() && levels.back().array) {
+      // An array's elements are one more than the commas between them.
+      if (++levels.back().width >= kMaxMembers) return false;
     }
   }
   return true;
 }
 
-}  // namespace
-
-Json ParseObject(std::string_view text) {
-  if (!HasSaneShape(text)) return nullptr;
+Json ParseShaped(std::string_view text, bool limitsArrays) {
+  if (!HasSaneShape(text, limitsArrays)) return nullptr;
   Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!json.is_object()) return nullptr;
   return json;
 }
+
+}  // namespace
+
+Json ParseObject(std::string_view text) { return ParseShaped(text, /*limitsArrays=*/false); }
+
+Json ParseRequest(std::string_view text) { return ParseShaped(text, /*limitsArrays=*/true); }
 
 std::string_view Trimmed(std::string_view text) {
   while (text.starts_with(' ')) text.remove_prefix(1);

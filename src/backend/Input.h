@@ -10,6 +10,8 @@ using Json = nlohmann::ordered_json;
 
 // Null unless the text is a JSON object of sane depth and width.
 Json ParseObject(std::string_view text);
+// The same for what a client sends, whose arrays are no wider than its objects.
+Json ParseRequest(std::string_view text);
 
 // Without the spaces at its ends.
 std::string_view Trimmed(std::string_view text);

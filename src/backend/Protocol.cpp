@@ -15,7 +15,9 @@ constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kUnauthorized = 401;
 constexpr int kNotFound = 404;
+constexpr int kTooManyRequests = 429;
 constexpr int kServerError = 500;
+constexpr int kBusy = 503;
 
 enum NameResult { kNameInvalid = 0, kNameAccepted = 1, kNameTaken = 2 };
 
@@ -25,12 +27,36 @@ struct Refusal {
   std::string reason;
 };
 
+const Refusal kStopping{kBusy, "the server is stopping"};
+
+// The allowances that requests draw on.
+struct Allowances {
+  TokenBucket<std::string>& newPlayers;
+  TokenBucket<std::string>& couponTriesOfAddresses;
+  TokenBucket<int>& couponTriesOfPlayers;
+};
+
 // One request under way. Asking for a field that is missing or of another type refuses it.
 struct Call {
   const Json& request;
-  Store& store;
+  const std::function<void(const std::function<void(Store&)>&)>& withStore;
   int64_t now;
+  std::string_view client;
+  const Allowances& allowances;
   int uid = 0;  // Set once the token has been checked.
+
+  // Runs the work with the store, which no other request uses meanwhile.
+  template <class Work>
+  auto WithStore(Work work) const -> std::invoke_result_t<Work, Store&> {
+    using Result = std::invoke_result_t<Work, Store&>;
+    if constexpr (std::is_void_v<Result>) {
+      withStore([&](Store& store) { work(store); });
+    } else {
+      std::optional<Result> result;
+      withStore([&](Store& store) { result.emplace(work(store)); });
+      return std::move(*result);
+    }
+  }
 
   const Json& Field(const char* key, bool (Json::*hasType)() const noexcept) const {
     const auto found = request.find(key);
@@ -63,31 +89,41 @@ std::string Ok(const Json& fields = Json::object()) { return Write(kOk, fields);
 std::string OkWithData(std::string_view json) { return fmt::format(R"({{"status_code":{},"data":{}}})", kOk, json); }
 
 std::string Login(const Call& call) {
-  if (call.Text("device_id").empty()) throw Refusal{kBadRequest, "device_id is empty"};
-  const auto session = call.store.LogIn(call.Text("device_id"), call.Text("auth_id"));
-  return Ok({{"timeStamp", call.now}, {"token", session.token}, {"uid", session.uid}});
+  const std::string_view device = call.Text("device_id");
+  const std::string_view account = call.Text("auth_id");
+  if (device.empty()) throw Refusal{kBadRequest, "device_id is empty"};
+  const auto session = call.WithStore([&](Store& store) -> std::optional<Store::Session> {
+    if (store.IsNewPlayer(device, account) && !call.allowances.newPlayers.TryTake(std::string(call.client), call.now)) {
+      return std::nullopt;
+    }
+    return store.LogIn(device, account);
+  });
+  if (!session) throw Refusal{kTooManyRequests, "too many new players from this address"};
+  return Ok({{"timeStamp", call.now}, {"token", session->token}, {"uid", session->uid}});
 }
 
 std::string Resume(const Call& call) { return Ok({{"timeStamp", call.now}}); }
 
 std::string GetSpecVersion(const Call& call) {
-  const Json version = {{"spec_key", "balance"}, {"version", call.store.BalanceVersion()}};
+  const int published = call.WithStore([](Store& store) { return store.BalanceVersion(); });
+  const Json version = {{"spec_key", "balance"}, {"version", published}};
   return Ok({{"spec_version", Json::array({version})}});
 }
 
 std::string GetSpec(const Call& call) {
-  const auto balance = call.store.Balance();
+  const auto balance = call.WithStore([](Store& store) { return store.Balance(); });
   if (!balance) throw Refusal{kNotFound, "no balance data is published"};
   return OkWithData(*balance);
 }
 
 std::string GetUserData(const Call& call) {
-  const auto save = call.store.Save(call.uid);
+  const auto save = call.WithStore([&](Store& store) { return store.Save(call.uid); });
   return save ? OkWithData(*save) : Ok();
 }
 
 std::string SetUserData(const Call& call) {
-  call.store.SetSave(call.uid, call.Field("data", &Json::is_object).dump());
+  const std::string save = call.Field("data", &Json::is_object).dump();
+  call.WithStore([&](Store& store) { store.SetSave(call.uid, save); });
   return Ok();
 }
 
@@ -95,18 +131,22 @@ template <bool (Store::*accepts)(int, std::string_view)>
 std::string OfferName(const Call& call) {
   const std::string_view nickname = Trimmed(call.Text("nickname"));
   NameResult result = kNameInvalid;
-  if (IsValidNickname(nickname)) result = (call.store.*accepts)(call.uid, nickname) ? kNameAccepted : kNameTaken;
+  if (IsValidNickname(nickname)) {
+    const bool accepted = call.WithStore([&](Store& store) { return (store.*accepts)(call.uid, nickname); });
+    result = accepted ? kNameAccepted : kNameTaken;
+  }
   return Ok({{"result", result}, {"nickname", nickname}});
 }
 
 std::string GetName(const Call& call) {
-  const auto nickname = call.store.Nickname(call.Int("target_uid"));
+  const int target = call.Int("target_uid");
+  const auto nickname = call.WithStore([&](Store& store) { return store.Nickname(target); });
   return Ok({{"result", nickname ? kNameAccepted : kNameInvalid}, {"nickname", nickname.value_or("")}});
 }
 
 std::string GetPosts(const Call& call) {
   Json posts = Json::array();
-  for (const Store::Post& post : call.store.Posts(call.uid, call.now)) {
+  for (const Store::Post& post : call.WithStore([&](Store& store) { return store.Posts(call.uid, call.now); })) {
     posts.push_back({{"pid", post.pid},
                      {"uid", post.uid},
                      {"item_id", post.item},
@@ -120,13 +160,20 @@ std::string GetPosts(const Call& call) {
 
 std::string ClaimPost(const Call& call) {
   const int pid = call.Int("pid");
-  if (!call.store.TryClaimPost(call.uid, pid, call.now)) throw Refusal{kNotFound, "there is no such post"};
+  if (!call.WithStore([&](Store& store) { return store.TryClaimPost(call.uid, pid, call.now); })) {
+    throw Refusal{kNotFound, "there is no such post"};
+  }
   return Ok({{"pid", pid}});
 }
 
+// Guessing codes is slow work: every try counts against the player and against their address.
 std::string Redeem(const Call& call) {
+  const std::string_view code = Trimmed(call.Text("coupon_code"));
+  const bool allowed = call.allowances.couponTriesOfPlayers.TryTake(call.uid, call.now) &&
+                       call.allowances.couponTriesOfAddresses.TryTake(std::string(call.client), call.now);
+  if (!allowed) throw Refusal{kTooManyRequests, "too many coupon codes tried"};
   Json rewards = Json::array();
-  if (const auto jewels = call.store.TryRedeemCoupon(call.uid, Trimmed(call.Text("coupon_code")))) {
+  if (const auto jewels = call.WithStore([&](Store& store) { return store.TryRedeemCoupon(call.uid, code); })) {
     rewards.push_back({{"status_code", kOk}, {"reward_type", "jewel"}, {"reward_amount", std::to_string(*jewels)}});
   }
   return Ok({{"data", rewards}});
@@ -157,17 +204,19 @@ constexpr Operation kOperations[] = {
 
 int AuthenticatedUid(const Call& call) {
   const bool named = call.request.contains("uid") && call.request.contains("token");
-  if (!named || !call.store.IsTokenOf(call.Int("uid"), call.Text("token"))) {
+  if (!named) throw Refusal{kUnauthorized, "the token is not that of the uid"};
+  const int uid = call.Int("uid");
+  const std::string_view token = call.Text("token");
+  if (!call.WithStore([&](Store& store) { return store.IsTokenOf(uid, token); })) {
     throw Refusal{kUnauthorized, "the token is not that of the uid"};
   }
-  return call.Int("uid");
+  return uid;
 }
 
 Protocol::Reply Refuse(int status, std::string_view reason) { return {status, Write(status, {{"error", reason}})}; }
 
-Protocol::Reply Perform(const Operation& operation, const Json& request, Store& store, int64_t now) {
+Protocol::Reply Perform(const Operation& operation, Call call) {
   try {
-    Call call{request, store, now};
     if (operation.caller == kPlayer) call.uid = AuthenticatedUid(call);
     return {kOk, operation.answer(call)};
   } catch (const Refusal& refusal) {
@@ -184,8 +233,13 @@ Store Open(const std::filesystem::path& database, bool checked) {
 
 }  // namespace
 
-Protocol::Protocol(const std::filesystem::path& database, Clock clock, bool renewsDamagedDatabase)
-    : database_(database), renewsDamagedDatabase_(renewsDamagedDatabase), clock_(std::move(clock)) {
+Protocol::Protocol(const std::filesystem::path& database, Clock clock, bool renewsDamagedDatabase, const Limits& limits)
+    : database_(database),
+      renewsDamagedDatabase_(renewsDamagedDatabase),
+      clock_(std::move(clock)),
+      newPlayers_(limits.newPlayers),
+      couponTriesOfAddresses_(limits.couponTries),
+      couponTriesOfPlayers_(limits.couponTries) {
   try {
     store_.emplace(Open(database_, renewsDamagedDatabase_));
   } catch (const engine::Database::Error& error) {
@@ -202,31 +256,48 @@ std::vector<std::string> Protocol::Paths() {
   return paths;
 }
 
-Protocol::Reply Protocol::Answer(std::string_view path, std::string_view body) {
+Protocol::Reply Protocol::Answer(std::string_view path, std::string_view body, std::string_view client) try {
   const auto* operation = std::ranges::find(kOperations, path, &Operation::path);
   if (operation == std::end(kOperations)) return Refuse(kNotFound, "there is no such path");
-  const Json request = ParseObject(body);
+  const Json request = ParseRequest(body);
   if (request.is_null()) return Refuse(kBadRequest, "the body is not an acceptable JSON object");
-  const std::lock_guard lock(mutex_);
+  const Allowances allowances{newPlayers_, couponTriesOfAddresses_, couponTriesOfPlayers_};
+  const std::function<void(const std::function<void(Store&)>&)> withStore = [this](const auto& work) {
+    WithStore(work);
+  };
   for (bool renewed = false;; renewed = true) {
     try {
-      return Perform(*operation, request, OpenStore(), clock_());
+      return Perform(*operation, Call{request, withStore, clock_(), client, allowances});
     } catch (const engine::Database::Error& error) {
       fmt::print(stderr, "The game server could not answer {}: {}\n", path, error.what());
       // The request is answered from the new database, since it may not need what was lost.
       if (renewed || !error.damaged || !renewsDamagedDatabase_) return Refuse(kServerError, "the database failed");
-      Renew();
     }
+  }
+} catch (const std::bad_alloc&) {
+  // What this request needed is given back as it unwinds, and the others go on.
+  return {kBusy, R"({"status_code":503})"};
+}
+
+// Damage met while serving is dealt with as damage found at opening, at once, so that the next request to meet the
+// store meets the new one. What cannot be begun now is tried again at the next request.
+void Protocol::WithStore(const std::function<void(Store&)>& work) {
+  const std::scoped_lock lock(mutex_);
+  if (stopping_) throw kStopping;
+  if (!store_) store_.emplace(database_);
+  try {
+    work(*store_);
+  } catch (const engine::Database::Error& error) {
+    if (error.damaged && renewsDamagedDatabase_) Renew();
+    throw;
   }
 }
 
-Store& Protocol::OpenStore() {
-  if (!store_) store_.emplace(database_);
-  return *store_;
+void Protocol::Stop() {
+  const std::scoped_lock lock(mutex_);
+  stopping_ = true;
 }
 
-// Damage met while serving is dealt with as damage found at opening. What cannot be begun now is tried again at the
-// next request.
 void Protocol::Renew() {
   store_.reset();
   try {

@@ -28,8 +28,8 @@ void Describe(const sockaddr_storage& address, std::string& ip, int& port) {
 }  // namespace
 
 RequestStream::RequestStream(socket_t socket, std::string_view request, std::chrono::milliseconds writeTimeout,
-                             int stop)
-    : socket_(socket), request_(request), writeTimeout_(writeTimeout), stop_(stop) {}
+                             int stop, std::string client)
+    : socket_(socket), request_(request), writeTimeout_(writeTimeout), stop_(stop), client_(std::move(client)) {}
 
 bool RequestStream::is_writable() const {
   std::array<pollfd, 2> waiting{
@@ -57,9 +57,8 @@ ssize_t RequestStream::write(const char* bytes, size_t size) {
 }
 
 void RequestStream::get_remote_ip_and_port(std::string& ip, int& port) const {
-  sockaddr_storage address{};
-  socklen_t length = sizeof address;
-  if (getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0) Describe(address, ip, port);
+  ip = client_;
+  port = 0;
 }
 
 void RequestStream::get_local_ip_and_port(std::string& ip, int& port) const {

@@ -12,8 +12,10 @@ namespace backend {
 // and never wait, writes go to the connection. A write waits for room only until its time-out or the server's stop.
 class RequestStream final : public httplib::Stream {
  public:
-  // The stop is a file that becomes readable when the server stops.
-  RequestStream(socket_t socket, std::string_view request, std::chrono::milliseconds writeTimeout, int stop);
+  // The stop is a file that becomes readable when the server stops. The client is the address that the request is
+  // answered for, which a proxy may have forwarded.
+  RequestStream(socket_t socket, std::string_view request, std::chrono::milliseconds writeTimeout, int stop,
+                std::string client);
 
   bool is_readable() const override { return taken_ < request_.size(); }
   bool is_writable() const override;
@@ -29,6 +31,7 @@ class RequestStream final : public httplib::Stream {
   size_t taken_ = 0;
   std::chrono::milliseconds writeTimeout_;
   int stop_;
+  std::string client_;
 };
 
 }  // namespace backend

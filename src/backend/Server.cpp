@@ -14,7 +14,37 @@ namespace backend {
 namespace {
 
 constexpr std::string_view kBasePath = "/Wrenfield/";
-constexpr size_t kMaxBodyBytes = 1 << 20;
+constexpr std::string_view kSavePath = "data/setUserData";
+// The richest player's save is some 14 KB of JSON; every other request is a few fields.
+constexpr size_t kMostSaveBytes = 256 * 1024;
+constexpr size_t kMostRequestBytes = 4 * 1024;
+
+size_t MostBodyBytes(std::string_view target) {
+  const bool save = target.starts_with(kBasePath) && target.substr(kBasePath.size()) == kSavePath;
+  return save ? kMostSaveBytes : kMostRequestBytes;
+}
+
+// What a refusal of the protocol tells the operator.
+std::optional<RefusalLog::Reason> ReasonFor(int status) {
+  switch (status) {
+    case 401: return RefusalLog::Reason::TokenRefused;
+    case 413: return RefusalLog::Reason::TooLarge;
+    case 429:
+    case 503: return RefusalLog::Reason::LimitReached;
+    case 500: return RefusalLog::Reason::DamageMet;
+    default: return std::nullopt;
+  }
+}
+
+std::vector<Gate::Network> NetworksOf(const std::vector<std::string>& texts) {
+  std::vector<Gate::Network> networks;
+  for (const std::string& text : texts) {
+    const auto network = Gate::ParseNetwork(text);
+    if (!network) throw std::invalid_argument(fmt::format("{} is no address, nor an address and /BITS", text));
+    networks.push_back(*network);
+  }
+  return networks;
+}
 
 // Only a plain body of a declared length is held to the size limit, so every other kind is refused unread.
 httplib::Server::HandlerResponse RefuseUnboundedBodies(const httplib::Request& request, httplib::Response& response) {
@@ -47,11 +77,25 @@ int64_t LocalClock() {
 class Server::Listener : httplib::Server {
  public:
   explicit Listener(backend::Server::Options options)
-      : host(options.host), protocol_(options.database, std::move(options.clock), options.renewsDamagedDatabase) {
-    set_payload_max_length(kMaxBodyBytes);
+      : host(options.host),
+        connectionClock_(options.connectionClock),
+        protocol_(options.database, std::move(options.clock), options.renewsDamagedDatabase, options.limits) {
+    set_payload_max_length(kMostSaveBytes);
     Route();
     // Requests come in from here on.
-    gate_.emplace(host, options.port, kMaxBodyBytes, [this](httplib::Stream& stream) { Answer(stream); });
+    gate_.emplace(Gate::Options{.host = host,
+                                .port = options.port,
+                                .mostBodyBytes = MostBodyBytes,
+                                .trustedProxies = NetworksOf(options.trustedProxies),
+                                .clock = connectionClock_},
+                  refusals_, [this](httplib::Stream& stream) { Answer(stream); });
+  }
+
+  Listener(const Listener&) = delete;
+  Listener& operator=(const Listener&) = delete;
+  ~Listener() override {
+    protocol_.Stop();
+    gate_.reset();
   }
 
   const std::string host;
@@ -67,13 +111,17 @@ class Server::Listener : httplib::Server {
     set_pre_routing_handler(RefuseUnboundedBodies);
     for (const std::string& path : Protocol::Paths()) {
       Post(std::string(kBasePath) + path, [this, path](const httplib::Request& request, httplib::Response& response) {
-        const Protocol::Reply reply = protocol_.Answer(path, request.body);
+        const Protocol::Reply reply = protocol_.Answer(path, request.body, request.remote_addr);
+        if (const auto reason = ReasonFor(reply.status))
+          refusals_.Note(*reason, request.remote_addr, connectionClock_());
         response.status = reply.status;
         response.set_content(reply.body, "application/json; charset=UTF-8");
       });
     }
   }
 
+  const std::function<std::chrono::steady_clock::time_point()> connectionClock_;
+  RefusalLog refusals_;
   Protocol protocol_;
   std::optional<Gate> gate_;
 };

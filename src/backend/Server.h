@@ -1,10 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "backend/TokenBucket.h"
 
 namespace backend {
 
@@ -13,6 +17,12 @@ using Clock = std::function<int64_t()>;
 
 // The machine's local date and time, so that the game's day turns at the local midnight.
 int64_t LocalClock();
+
+// How often an address may make a new player, and a player or an address try a coupon code.
+struct Limits {
+  TokenRate newPlayers{.perMinute = 60, .burst = 120};
+  TokenRate couponTries{.perMinute = 10, .burst = 10};
+};
 
 // The game server. It serves on threads of its own from its construction to its destruction, inside the game's
 // process or alone.
@@ -27,6 +37,12 @@ class Server {
     // found damaged then or at any later time, it is set aside and a new one begun. Otherwise damage is only logged
     // and the requests that meet it refused, so that someone can look at the file as it is.
     bool renewsDamagedDatabase = false;
+    Limits limits;
+    // Proxies whose connections are not limited for each address, and whose X-Forwarded-For names the client, such
+    // as "10.0.0.0/8" or "::1". Throws std::invalid_argument for one that is no such thing.
+    std::vector<std::string> trustedProxies;
+    // The time by which slow requests are cut off; the machine's unless it is a test's.
+    std::function<std::chrono::steady_clock::time_point()> connectionClock = std::chrono::steady_clock::now;
   };
 
   // Throws std::runtime_error when the database cannot be opened or the port cannot be had.

@@ -89,6 +89,14 @@ Store::Session Store::LogIn(std::string_view deviceId, std::string_view accountI
   return session;
 }
 
+bool Store::IsNewPlayer(std::string_view deviceId, std::string_view accountId) {
+  if (accountId.empty()) return !database_.Query("SELECT 1 FROM players WHERE device_hash = ?", Hash(deviceId)).Next();
+  return !database_
+              .Query("SELECT 1 FROM players WHERE account_hash = ? OR (device_hash = ? AND account_hash IS NULL)",
+                     Hash(accountId), Hash(deviceId))
+              .Next();
+}
+
 std::optional<int> Store::KnownPlayer(const std::string& deviceHash, const std::string& accountHash) {
   if (accountHash.empty()) {
     return FirstInt(database_.Query("SELECT uid FROM players WHERE device_hash = ?", deviceHash));

@@ -40,6 +40,9 @@ class Store {
   // Finds or makes the player and replaces their token. An empty account id is a guest. When the disk refuses the new
   // token, a known player still gets one, which this store keeps in memory until a later sign-in is stored.
   Session LogIn(std::string_view deviceId, std::string_view accountId);
+  // Whether LogIn would make a player: a guest or an account that the server does not know, and that takes over no
+  // guest of the device.
+  bool IsNewPlayer(std::string_view deviceId, std::string_view accountId);
   bool IsTokenOf(int uid, std::string_view token);
   bool HasPlayer(int uid);
 

@@ -1,48 +1,53 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
-#include <list>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace backend {
 
-// The threads that answer requests. A few wait for work, more are started while all are busy, up to a limit beyond
-// which requests wait their turn, and those started beyond the few end once there is no more work for them. An answer
-// is quick, but one whose client reads it slowly holds its thread until its write gives up.
-class WorkerPool final : public httplib::TaskQueue {
+// The threads that answer requests. All of them are started with the pool, so that a process that has no room for
+// another thread later never has to make one, and work waits for them in a queue of bounded length. Heavy work, such
+// as a large body, which costs many times its size while it is read, goes to only a few threads at once and waits
+// behind light work, so that neither memory nor light requests suffer from many of it. An answer is quick, but one
+// whose client reads it slowly holds its thread until its write gives up.
+class WorkerPool {
  public:
-  WorkerPool(size_t waiting, size_t most);
+  // Told whether to do its work, or to let it go because the pool stops before its turn.
+  using Job = std::function<void(bool done)>;
+
+  // Throws std::system_error when the threads cannot be had. `idle` runs on a thread that has had nothing to do for
+  // a while.
+  WorkerPool(size_t threads, size_t mostWaiting, size_t mostHeavy, std::function<void()> idle = {});
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
-  ~WorkerPool() override;
+  ~WorkerPool();
 
-  void enqueue(std::function<void()> job) override;
-  // Finishes the work that has come in, and ends every thread.
-  void shutdown() override;
+  // False, and the job left with the caller, when as many wait as may.
+  bool TryEnqueue(Job& job, bool heavy = false);
+  // Lets the jobs under way finish, lets go of those that wait, and ends every thread.
+  void Shutdown();
 
  private:
-  using Threads = std::list<std::thread>;
+  void Work();
 
-  void Work(Threads::iterator self);
-  // Joins the threads that have ended on their own.
-  void JoinEnded(std::unique_lock<std::mutex>& lock);
+  // Whether a thread may take a job now.
+  bool HasWork() const { return !light_.empty() || (!heavy_.empty() && heavyRunning_ < mostHeavy_); }
 
-  const size_t waiting_;
-  const size_t most_;
+  const size_t mostWaiting_;
+  const size_t mostHeavy_;
+  const std::function<void()> idle_;
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::condition_variable ended_;
-  std::deque<std::function<void()>> jobs_;
-  Threads running_;
-  Threads finished_;
-  size_t idle_ = 0;
+  std::deque<Job> light_;
+  std::deque<Job> heavy_;
+  size_t heavyRunning_ = 0;
   bool stopping_ = false;
+  std::vector<std::jthread> threads_;
 };
 
 }  // namespace backend

@@ -2,6 +2,7 @@
 // is checked by the game's own rules before it is published.
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -23,6 +24,10 @@ namespace {
 using namespace backend;
 
 constexpr int kDefaultPort = 3002;
+// Allocations above this come straight from the system and go straight back, so that a large body leaves no hole.
+constexpr int kMappedAllocationBytes = 64 * 1024;
+// Each worker's own arena would keep what the largest request that it answered left free.
+constexpr int kMostArenas = 2;
 
 const std::map<std::string, Operator::Item> kItems = {{"heart", Operator::Item::Heart},
                                                       {"gem", Operator::Item::Gem},
@@ -30,6 +35,10 @@ const std::map<std::string, Operator::Item> kItems = {{"heart", Operator::Item::
                                                       {"clam", Operator::Item::Clam}};
 
 void ServeUntilStopped(const Server::Options& options) {
+  // A server alone tunes the allocator for memory that comes and goes with requests; a game's own keeps the default.
+  mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes);
+  mallopt(M_ARENA_MAX, kMostArenas);
+
   // Blocked before the server starts, so that its threads leave the signals to this one.
   sigset_t stop;
   sigemptyset(&stop);
@@ -89,6 +98,19 @@ int main(int argc, char** argv) try {
   CLI::App* serve = addCommand("serve", "Serve games until interrupted");
   serve->add_option("--host", options.host, "The address to listen on")->capture_default_str();
   serve->add_option("--port", options.port, "0 takes a free port")->capture_default_str()->check(CLI::Range(0, 65535));
+  serve->add_option("--trusted-proxy", options.trustedProxies,
+                    "ADDRESS[/BITS] of a proxy in front: its connections are not limited for each address, and its "
+                    "X-Forwarded-For names the client (may be given more than once)");
+  serve
+      ->add_option("--new-players-per-minute", options.limits.newPlayers.perMinute,
+                   "How many new players one address may make a minute, on average")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  serve
+      ->add_option("--new-players-burst", options.limits.newPlayers.burst,
+                   "How many new players one address may make at once after a quiet while")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   serve->callback([&] {
     options.database = database;
     ServeUntilStopped(options);

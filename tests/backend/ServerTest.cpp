@@ -59,11 +59,41 @@ class GameServer : public Test {
     return Ask("login", {}, {{"device_id", device}, {"auth_id", account}});
   }
 
+  // A request from another loopback address, perhaps with more header lines, as Race gives its reply.
+  Json AskFrom(const char* from, const std::string& path, const Json& fields, const std::string& headers = "") const {
+    const std::string body = fields.dump();
+    LoopbackSocket socket;
+    if (!socket.Connect(server->port(), from)) return {{"http", 0}};
+    socket.Send(
+        fmt::format("POST /Wrenfield/{} HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", path, headers, body.size(), body));
+    const std::string answer = socket.Answer();
+    const size_t start = answer.find("\r\n\r\n");
+    Json reply = Json::parse(start == std::string::npos ? "" : answer.substr(start + 4), nullptr, false);
+    if (!reply.is_object()) reply = Json::object();
+    reply["http"] = answer.size() > 12 ? std::stoi(answer.substr(9, 3)) : 0;
+    return reply;
+  }
+
+  Json SignUpFrom(const char* from, const std::string& device, const std::string& headers = "") const {
+    return AskFrom(from, "login", {{"device_id", device}, {"auth_id", ""}}, headers);
+  }
+
+  Server::Options Options() {
+    return {.database = database, .clock = clock, .connectionClock = [this] { return connectionNow.load(); }};
+  }
+
+  // Lets time pass for the connections, and the gate look at them.
+  void Pass(std::chrono::milliseconds time) {
+    connectionNow = connectionNow.load() + time;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+
   TemporaryFolder folder;
   const std::string database = folder / "server.db";
   std::atomic<int64_t> now = 1'782'907'200'000;
   const backend::Clock clock = [this] { return now.load(); };
-  std::optional<Server> server{std::in_place, Server::Options{.database = database, .clock = clock}};
+  std::atomic<IncomingRequest::Clock::time_point> connectionNow{};
+  std::optional<Server> server{std::in_place, Options()};
   std::string url = server->BaseUrl();
 };
 
@@ -124,7 +154,8 @@ TEST_F(GameServer, PaysAPostACouponAndANicknameOnceWhenRequestsRace) {
   EXPECT_EQ(winners(Race("post/claim", std::vector(kRacers, Body(ann, {{"pid", pid}}))),
                     [&](const Json& reply) { return reply.value("pid", 0) == pid; }),
             1);
-  EXPECT_EQ(winners(Race("cs/preOrder", std::vector(kRacers, Body(ann, {{"coupon_code", " meow"}}))),
+  // Fewer, since a player may try only so many codes at once.
+  EXPECT_EQ(winners(Race("cs/preOrder", std::vector(kRacers / 2, Body(ann, {{"coupon_code", " meow"}}))),
                     [](const Json& reply) { return !reply["data"].empty(); }),
             1);
   EXPECT_EQ(Ask("cs/preOrder", ann, {{"coupon_code", "MEOW"}})["data"].size(), 0u);
@@ -188,7 +219,9 @@ TEST_F(GameServer, LetsPostsExpireAndConfirmsThoseOfASaveOnce) {
 TEST_F(GameServer, RefusesHostileRequestsAndKeepsServing) {
   const Json ann = LogIn("phone");
   std::string wide = "{";
-  for (int i = 0; i < 80'000; ++i) wide += fmt::format("\"{}\":0,", i);
+  for (int i = 0; i < 20'000; ++i) wide += fmt::format("\"{}\":0,", i);
+  std::string longArray = "{\"a\":[0";
+  for (int i = 0; i < 600; ++i) longArray += ",0";
   const std::tuple<const char*, std::string, int> kCases[] = {
       {"login", "", 400},
       {"login", "{\"device_id\":", 400},
@@ -196,8 +229,10 @@ TEST_F(GameServer, RefusesHostileRequestsAndKeepsServing) {
       {"login", R"({"device_id": 7, "auth_id": ""})", 400},
       {"login", R"({"device_id": "", "auth_id": ""})", 400},
       {"login", "{\"device_id\": \"\xff\", \"auth_id\": \"\"}", 400},
-      {"resume", "{\"a\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}", 400},
-      {"resume", wide + "\"end\":0}", 400},
+      {"data/setUserData", "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}", 400},
+      {"data/setUserData", wide + "\"end\":0}", 400},
+      {"resume", longArray + "]}", 400},
+      {"resume", "{\"a\":\"" + std::string(5'000, 'x') + "\"}", 413},
       {"post/get", Body({{"token", ann["token"]}, {"uid", (1LL << 32) + 1}}, {}), 400},
       {"post/claim", Body(ann, {{"pid", "1"}}), 400},
       {"data/setUserData", Body(ann, {{"data", "text"}}), 400},
@@ -229,25 +264,16 @@ TEST_F(GameServer, CutsOffRequestsThatTrickleInAndServesOthersMeanwhile) {
   const std::string head = "POST /Wrenfield/login HTTP/1.1\r\nX-Padding: " + std::string(60, 'x');
   std::vector<std::unique_ptr<LoopbackSocket>> tricklers;
   for (int i = 0; i < kTricklers; ++i) ASSERT_TRUE(tricklers.emplace_back(new LoopbackSocket)->Connect(server->port()));
-  const auto start = std::chrono::steady_clock::now();
-  std::jthread trickle([&](const std::stop_token& stop) {
-    std::mutex mutex;
-    std::unique_lock lock(mutex);
-    std::condition_variable_any pause;
-    for (char byte : head) {
-      for (const auto& trickler : tricklers) trickler->Send({&byte, 1});
-      if (pause.wait_for(lock, stop, 1s, [&stop] { return stop.stop_requested(); })) break;
-    }
-  });
-
-  std::this_thread::sleep_for(500ms);
-  const auto asked = std::chrono::steady_clock::now();
-  EXPECT_EQ(LogIn("phone")["http"], 200);
-  EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
-  for (const auto& trickler : tricklers) {
-    EXPECT_TRUE(trickler->HangsUpWithin(
-        std::chrono::duration_cast<std::chrono::milliseconds>(start + 6s - std::chrono::steady_clock::now())));
+  // Connections are taken in the order they come, so they have all been taken once this is answered.
+  EXPECT_EQ(Ask("resume")["http"], 200);
+  for (const char byte : head.substr(0, 5)) {
+    for (const auto& trickler : tricklers) trickler->Send({&byte, 1});
+    Pass(999ms);
   }
+  EXPECT_EQ(LogIn("phone")["http"], 200);
+  for (const auto& trickler : tricklers) EXPECT_FALSE(trickler->HungUp());
+  Pass(1s);
+  for (const auto& trickler : tricklers) EXPECT_TRUE(trickler->HangsUpWithin(1s));
 }
 
 TEST_F(GameServer, HoldsOnlyAFewConnectionsOfOneHostAndLetsTheSilentGo) {
@@ -257,13 +283,24 @@ TEST_F(GameServer, HoldsOnlyAFewConnectionsOfOneHostAndLetsTheSilentGo) {
   for (int i = 0; i < kSilent; ++i) {
     ASSERT_TRUE(silent.emplace_back(new LoopbackSocket)->Connect(server->port(), "127.0.0.2"));
   }
-  const auto asked = std::chrono::steady_clock::now();
   EXPECT_EQ(LogIn("phone")["http"], 200);
-  EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
   // The sign-in came after them all, so each has been taken or turned away by now.
   EXPECT_EQ(std::ranges::count_if(silent, [](const auto& socket) { return !socket->HangsUpWithin(1ms); }),
             Gate::kMostConnectionsPerAddress);
-  for (const auto& socket : silent) EXPECT_TRUE(socket->HangsUpWithin(IncomingRequest::kHeadAllowance + 1s));
+  Pass(IncomingRequest::kHeadAllowance);
+  for (const auto& socket : silent) EXPECT_TRUE(socket->HangsUpWithin(1s));
+}
+
+// On the machine's own clock, with bounds that a busy machine keeps.
+TEST_F(GameServer, LetsASilentConnectionGoOnTheMachinesClock) {
+  using namespace std::chrono_literals;
+  server.reset();
+  server.emplace(Server::Options{.database = database});
+  LoopbackSocket silent;
+  ASSERT_TRUE(silent.Connect(server->port()));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(silent.HangsUpWithin(IncomingRequest::kHeadAllowance + 5s));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, IncomingRequest::kHeadAllowance - 100ms);
 }
 
 TEST_F(GameServer, CutsOffEndlessHeads) {
@@ -285,7 +322,7 @@ TEST_F(GameServer, CutsOffEndlessHeads) {
       pumps.emplace_back([&, host] {
         LoopbackSocket pump;
         if (!pump.Connect(server->port(), host) || !pump.Send(start)) return;
-        for (const auto end = std::chrono::steady_clock::now() + 4s; std::chrono::steady_clock::now() < end;) {
+        for (size_t sent = 0; sent < 100 * IncomingRequest::kMostHeadBytes; sent += line.size()) {
           if (!pump.Send(line)) return ++cutOff, void();
         }
       });
@@ -306,44 +343,129 @@ TEST_F(GameServer, TakesASlowButSteadyBodyAndCutsOffACrawl) {
     const char* host;
     size_t bytesPerSecond;
     bool answered;
-    bool cutOff = false;
+    LoopbackSocket socket;
+    size_t sent = 0;
     std::string answer;
   };
-  std::array clients = {Client{"127.0.0.2", 2'000, true}, Client{"127.0.0.3", 50, false}};
-  {
-    std::vector<std::jthread> sending;
+  std::array<Client, 2> clients = {Client{"127.0.0.2", 2'000, true}, Client{"127.0.0.3", 50, false}};
+  for (Client& client : clients)
+    ASSERT_TRUE(client.socket.Connect(server->port(), client.host) && client.socket.Send(head));
+  EXPECT_EQ(Ask("resume")["http"], 200);
+  for (auto time = 0ms; time < 15s && clients[0].sent < body.size(); time += 100ms) {
     for (Client& client : clients) {
-      sending.emplace_back([&] {
-        LoopbackSocket socket;
-        if (!socket.Connect(server->port(), client.host) || !socket.Send(head)) return;
-        const size_t piece = client.bytesPerSecond / 10;
-        const auto end = std::chrono::steady_clock::now() + 15s;
-        for (size_t sent = 0; sent < body.size() && !client.cutOff; sent += piece) {
-          if (std::chrono::steady_clock::now() > end) return;
-          client.cutOff = !socket.Send(std::string_view(body).substr(sent, piece));
-          std::this_thread::sleep_for(100ms);
-        }
-        if (!client.cutOff) client.answer = socket.Answer();
-      });
+      client.answer += client.socket.Receive(0ms);
+      const size_t piece = std::min(client.bytesPerSecond / 10, body.size() - client.sent);
+      if (client.answer.empty() && client.socket.Send(std::string_view(body).substr(client.sent, piece))) {
+        client.sent += piece;
+      }
     }
+    Pass(100ms);
   }
-  for (const Client& client : clients) {
-    EXPECT_EQ(client.answer.starts_with("HTTP/1.1 200"), client.answered) << client.bytesPerSecond;
-    EXPECT_EQ(client.cutOff, !client.answered) << client.bytesPerSecond;
-  }
+  EXPECT_THAT(clients[0].socket.Answer(), StartsWith("HTTP/1.1 200"));
+  // 5 s and a second for each 500 bytes that had come.
+  EXPECT_THAT(clients[1].answer, StartsWith("HTTP/1.1 408"));
+  EXPECT_LT(clients[1].sent, body.size() / 10);
   EXPECT_EQ(Ask("data/getUserData", ann)["data"]["bulk"].get<std::string>().size(), 12'000);
 }
 
-TEST_F(GameServer, TellsAClientThatAsksFirstToSendItsBody) {
+TEST_F(GameServer, AnswersEachHeadAsItComesAndTellsAClientThatAsksFirstToSendItsBodyOnce) {
   using namespace std::chrono_literals;
   const std::string body = R"({"device_id": "phone", "auth_id": ""})";
   LoopbackSocket client;
   ASSERT_TRUE(client.Connect(server->port()));
   client.Send(
       fmt::format("POST /Wrenfield/login HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n", body.size()));
-  EXPECT_THAT(client.Receive(2s), StartsWith("HTTP/1.1 100 Continue\r\n\r\n"));
+  EXPECT_EQ(client.Receive(2s), "HTTP/1.1 100 Continue\r\n\r\n");
   client.Send(body);
-  EXPECT_THAT(client.Answer(), HasSubstr("HTTP/1.1 200 OK"));
+  EXPECT_THAT(client.Answer(), StartsWith("HTTP/1.1 200 OK"));
+
+  // Nothing more of these is waited for.
+  const std::pair<std::string, std::string> kHeads[] = {
+      {fmt::format("POST /Wrenfield/login HTTP/1.1\nContent-Length: {}\n\n{}", body.size(), body), "200"},
+      {"POST /Wrenfield/login HTTP/1.1\r\nContent-Length: +31\r\n\r\n", "400"},
+      {"POST /Wrenfield/login HTTP/1.1\r\nContent-Length: 5000\r\n\r\n", "413"},
+      {"POST /Wrenfield/data/setUserData HTTP/1.1\r\nContent-Length: 300000\r\n\r\n", "413"},
+  };
+  for (const auto& [head, status] : kHeads) {
+    LoopbackSocket asking;
+    ASSERT_TRUE(asking.Connect(server->port()));
+    asking.Send(head);
+    EXPECT_THAT(asking.Receive(2s), StartsWith("HTTP/1.1 " + status)) << head;
+  }
+}
+
+TEST_F(GameServer, HoldsOnlySoManyLargeBodiesAtOnceAndSignsPlayersInMeanwhile) {
+  const std::string head = "POST /Wrenfield/data/setUserData HTTP/1.1\r\nContent-Length: 262144\r\n\r\n{";
+  constexpr size_t kHeld = Gate::kMostBodyBytesHeld / 262'144;
+  std::vector<std::unique_ptr<LoopbackSocket>> large;
+  for (const char* host : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+    for (int i = 0; i < Gate::kMostConnectionsPerAddress; ++i) {
+      ASSERT_TRUE(large.emplace_back(new LoopbackSocket)->Connect(server->port(), host));
+      large.back()->Send(head);
+    }
+  }
+  EXPECT_EQ(LogIn("phone")["http"], 200);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const auto busy = std::ranges::count_if(large, [](const auto& socket) {
+    return socket->Receive(std::chrono::milliseconds(1)).starts_with("HTTP/1.1 503");
+  });
+  EXPECT_EQ(busy, std::ssize(large) - static_cast<ptrdiff_t>(kHeld));
+}
+
+TEST_F(GameServer, LimitsNewPlayersOfEachAddressAndTrustsOnlyItsProxysForwarding) {
+  server.reset();
+  Server::Options options = Options();
+  options.limits.newPlayers = {.perMinute = 60, .burst = 3};
+  options.trustedProxies = {"127.0.0.2"};
+  server.emplace(options);
+  const std::string forwarded = "X-Forwarded-For: 127.0.0.9, 198.51.100.7\r\n";
+
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(SignUpFrom("127.0.0.3", fmt::format("phone {}", i))["http"], 200);
+    // A hostile client claims to be others; it is known by its own address.
+    EXPECT_EQ(
+        SignUpFrom("127.0.0.4", fmt::format("tablet {}", i), fmt::format("X-Forwarded-For: 10.0.0.{}\r\n", i))["http"],
+        200);
+    EXPECT_EQ(SignUpFrom("127.0.0.2", fmt::format("proxied {}", i), forwarded)["http"], 200);
+  }
+  EXPECT_EQ(SignUpFrom("127.0.0.3", "phone 3")["http"], 429);
+  EXPECT_EQ(SignUpFrom("127.0.0.4", "tablet 3", "X-Forwarded-For: 10.0.0.3\r\n")["http"], 429);
+  EXPECT_EQ(SignUpFrom("127.0.0.2", "proxied 3", forwarded)["http"], 429);
+  // The proxy's other clients, and players whom the server knows, get in.
+  EXPECT_EQ(SignUpFrom("127.0.0.2", "proxied 3", "X-Forwarded-For: 198.51.100.8\r\n")["http"], 200);
+  EXPECT_EQ(SignUpFrom("127.0.0.3", "phone 0")["http"], 200);
+  EXPECT_EQ(SignUpFrom("127.0.0.5", "phone 3")["http"], 200);
+  now += 1'000;
+  EXPECT_EQ(SignUpFrom("127.0.0.3", "phone 4")["http"], 200);
+  EXPECT_EQ(SignUpFrom("127.0.0.3", "phone 5")["http"], 429);
+
+  // The proxy's connections are not counted for its address.
+  std::vector<std::unique_ptr<LoopbackSocket>> open;
+  for (int i = 0; i < 2 * Gate::kMostConnectionsPerAddress; ++i) {
+    ASSERT_TRUE(open.emplace_back(new LoopbackSocket)->Connect(server->port(), "127.0.0.2"));
+  }
+  EXPECT_EQ(SignUpFrom("127.0.0.2", "proxied 0", forwarded)["http"], 200);
+  EXPECT_EQ(std::ranges::count_if(
+                open, [](const auto& socket) { return socket->HangsUpWithin(std::chrono::milliseconds(1)); }),
+            0);
+}
+
+TEST_F(GameServer, LimitsCouponTriesOfEachPlayerAndAddressAndPaysARightCodeOfAnother) {
+  Operator::AddCoupon(database, "MEOW", 30);
+  const auto redeem = [&](const char* from, const Json& player, const char* code) {
+    return AskFrom(from, "cs/preOrder", Json::parse(Body(player, {{"coupon_code", code}})));
+  };
+  const Json guesser = SignUpFrom("127.0.0.2", "guesser");
+  const int tries = static_cast<int>(Limits().couponTries.burst);
+  for (int i = 0; i < tries; ++i) EXPECT_EQ(redeem("127.0.0.2", guesser, "GUESS")["data"], Json::array());
+  EXPECT_EQ(redeem("127.0.0.2", guesser, "MEOW")["http"], 429);
+  // Another player of the same address shares its allowance; one elsewhere does not.
+  EXPECT_EQ(redeem("127.0.0.2", SignUpFrom("127.0.0.2", "sister"), "MEOW")["http"], 429);
+  EXPECT_EQ(redeem("127.0.0.3", SignUpFrom("127.0.0.3", "player"), "MEOW")["data"][0]["reward_amount"], "30");
+  // Nor does the guesser from elsewhere have more tries.
+  EXPECT_EQ(redeem("127.0.0.4", guesser, "MEOW")["http"], 429);
+  now += 60'000;
+  EXPECT_EQ(redeem("127.0.0.2", guesser, "MEOW")["data"][0]["reward_amount"], "30");
 }
 
 TEST_F(GameServer, StopsAtOnceWhateverIsOpen) {

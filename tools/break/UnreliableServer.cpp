@@ -55,7 +55,7 @@ std::string WithMorePlayTime(const std::string& reply) {
 
 UnreliableServer::UnreliableServer(const std::filesystem::path& database, uint64_t seed, Tally& tally)
     : database_(database),
-      protocol_(database, GameClock, /*renewsDamagedDatabase=*/false),
+      protocol_(database, GameClock, /*renewsDamagedDatabase=*/false, backend::Limits()),
       tally_(tally),
       listener_([this, seed] {
         Dice dice(seed);
@@ -101,7 +101,7 @@ void UnreliableServer::Serve(int connection, Dice dice) {
 }
 
 backend::Protocol::Reply UnreliableServer::Answer(const std::string& path, const std::string& body) {
-  const auto reply = protocol_.Answer(path, body);
+  const auto reply = protocol_.Answer(path, body, "127.0.0.1");
   if (const int uid = path == "login" ? nlohmann::json::parse(reply.body).value("uid", 0) : 0) {
     backend::Operator::SendPost(database_, {.uid = uid, .amount = 100}, GameClock);
   }

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "break/Household.h"
+#include "break/ServerSiege.h"
 
 int main(int argc, char** argv) {
   struct Command {
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
       {"network", "An unreliable server", TryBadNetwork, {.seeds = 30, .rounds = 4, .jobs = cores}},
       {"balance", "Balance data a few changes from the good one", TryBalance, {.seeds = 100, .jobs = cores}},
       {"devices", "One player on several devices", TryDevices, {.seeds = 20, .rounds = 4, .jobs = cores}},
+      {"server",
+       "Hostile clients against the game server; a round is a second",
+       TryServer,
+       {.seeds = 10, .rounds = 10, .jobs = 1}},
   };
 
   CLI::App commandLine("Tries to break Tibblefold");

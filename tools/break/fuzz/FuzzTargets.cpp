@@ -161,9 +161,15 @@ void FeedText(std::string_view input) {
 
 // ---- The server's requests: the input goes to every path, with "TOKEN" standing for a good token.
 
+// Without limits that the fuzzer would reach at once, so that it goes on to explore what lies beyond them.
+constexpr backend::TokenRate kUnlimited{.perMinute = 1e9, .burst = 1e9};
+
 struct Backend {
   TemporaryFolder folder;
-  backend::Protocol protocol{folder / "server.db", backend::LocalClock, /*renewsDamagedDatabase=*/false};
+  backend::Protocol protocol{folder / "server.db",
+                             backend::LocalClock,
+                             /*renewsDamagedDatabase=*/false,
+                             {.newPlayers = kUnlimited, .couponTries = kUnlimited}};
 };
 
 Backend& TheBackend() {
@@ -172,7 +178,7 @@ Backend& TheBackend() {
 }
 
 std::string LogIn() {
-  const auto reply = TheBackend().protocol.Answer("login", R"({"device_id":"fuzzer","auth_id":""})");
+  const auto reply = TheBackend().protocol.Answer("login", R"({"device_id":"fuzzer","auth_id":""})", "127.0.0.1");
   return nlohmann::json::parse(reply.body).at("token");
 }
 
@@ -191,7 +197,7 @@ void FeedRequests(std::string_view input) {
   std::string body(input);
   if (const size_t at = body.find(kStandIn); at != std::string::npos) body.replace(at, kStandIn.size(), LogIn());
   for (const std::string& path : backend::Protocol::Paths()) {
-    const auto reply = TheBackend().protocol.Answer(path, body);
+    const auto reply = TheBackend().protocol.Answer(path, body, "127.0.0.1");
     Require(reply.status < kServerError, "the server failed");
     Require(nlohmann::json::accept(reply.body), "the reply is not JSON");
   }
@@ -201,10 +207,14 @@ void FeedRequests(std::string_view input) {
 
 using backend::IncomingRequest;
 
-IncomingRequest::State Arrive(std::string_view input, size_t piece) {
-  constexpr size_t kMostBody = 100;
+constexpr size_t kMostBody = 100;
+
+size_t MostBody(std::string_view) { return kMostBody; }
+
+// What the request came to, and what it hands on once it is whole.
+std::pair<IncomingRequest::State, std::string> Arrive(std::string_view input, size_t piece) {
   const IncomingRequest::Clock::time_point now{};
-  IncomingRequest request(now, kMostBody);
+  IncomingRequest request(now, MostBody);
   size_t taken = 0;
   while (taken < input.size() && request.At(now) == IncomingRequest::State::Arriving) {
     Require(request.Wanted() > 0, "a request that is arriving wants nothing");
@@ -213,7 +223,11 @@ IncomingRequest::State Arrive(std::string_view input, size_t piece) {
     taken += size;
   }
   Require(taken <= IncomingRequest::kMostHeadBytes + 1 + kMostBody, "a request took more than its limits");
-  return request.At(now);
+  const IncomingRequest::State state = request.At(now);
+  if (state != IncomingRequest::State::Whole) return {state, {}};
+  std::string handed = request.TakeBytes();
+  Require(handed.size() <= taken + taken / 2 + 2, "a request grows more than its line ends as it is handed on");
+  return {state, std::move(handed)};
 }
 
 Seeds PrepareArrivals() {
@@ -225,7 +239,7 @@ void FeedArrivals(std::string_view input) {
   if (input.empty()) return;
   const size_t piece = static_cast<unsigned char>(input[0]) + size_t{1};
   input.remove_prefix(1);
-  Require(Arrive(input, piece) == Arrive(input, input.size()), "the pieces change what came");
+  Require(Arrive(input, piece) == Arrive(input, input.size()), "the pieces change what came or what is handed on");
 }
 
 // ---- A server address, as settings.tsv or --server give it: refused, or read into one that reads the same again.
