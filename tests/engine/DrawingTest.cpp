@@ -158,37 +158,50 @@ TEST_F(Drawing, AFullSheetPushesOutWhatWasDrawnLongestAgo) {
   EXPECT_TRUE(std::all_of(firstKept, others.end(), [](const auto& other) { return other->Loaded(); }));
 }
 
-TEST_F(Drawing, NewInterfacePicturesTakeTurnsOverFramesButAPictureOfTheScreenShowsThemAll) {
-  const auto show = [&](std::string_view prefix) {
-    std::vector<Sprite> pictures = Sprite::AllWithPrefix(prefix);
-    for (const Sprite picture : pictures) View().Size(100, 100).Into(canvas).node().Add<Image>(picture);
-    return pictures;
-  };
-  const auto loaded = [](const std::vector<Sprite>& pictures) {
-    return static_cast<size_t>(std::ranges::count_if(pictures, [](Sprite picture) { return picture.Loaded(); }));
-  };
-  LoadingShare::Share(true);
-  // Each is larger than a frame's share.
-  const std::vector<Sprite> backdrops = show("title_bg_");
-  ASSERT_GT(backdrops.size(), 2u);
-  for (size_t frame = 1; frame <= backdrops.size(); ++frame) {
-    Stage::Draw();
-    EXPECT_EQ(loaded(backdrops), frame);
-  }
-
-  const std::vector<Sprite> banners = show("event_banner_");
-  const TemporaryFolder folder;
-  Screen::Capture(folder.path() / "photo.png");
-  EXPECT_EQ(loaded(banners), banners.size());
-  LoadingShare::Share(false);
+size_t LoadedAmong(const std::vector<Sprite>& pictures) {
+  return static_cast<size_t>(std::ranges::count_if(pictures, [](Sprite picture) { return picture.Loaded(); }));
 }
 
-TEST_F(Drawing, NewLabelsTakeTurnsWithPicturesAndKeepTheirOldInkUntilANewOneHasItsTurn) {
+TEST_F(Drawing, NewWorldPicturesTakeTurnsOverFramesButTheInterfaceIsWholeAndAPictureOfTheScreenShowsAll) {
+  std::vector<const Node*> unfinished;
+  Stage::onUnfinished = [&](const Node& node) { unfinished.push_back(&node); };
+  LoadingShare::Share(true);
+  // Each is larger than a frame's share.
+  const std::vector<Sprite> backdrops = Sprite::AllWithPrefix("title_bg_");
+  ASSERT_GT(backdrops.size(), 2u);
+  for (const Sprite picture : backdrops) scene.AddChild("").Add<SpriteRenderer>(picture);
+  for (size_t frame = 1; frame <= backdrops.size(); ++frame) {
+    Stage::Draw();
+    EXPECT_EQ(LoadedAmong(backdrops), frame);
+    EXPECT_EQ(unfinished.size(), backdrops.size() - frame);
+    unfinished.clear();
+  }
+
+  const std::vector<Sprite> banners = Sprite::AllWithPrefix("event_banner_");
+  for (const Sprite picture : banners) View().Size(100, 100).Into(canvas).node().Add<Image>(picture);
+  const std::vector<Sprite> scenes = Sprite::AllWithPrefix("prologue_");
+  for (const Sprite picture : scenes) scene.AddChild("").Add<SpriteRenderer>(picture);
+  Stage::Draw();
+  EXPECT_EQ(LoadedAmong(banners), banners.size());
+  EXPECT_LT(LoadedAmong(scenes), scenes.size());
+  EXPECT_EQ(unfinished.size(), scenes.size() - LoadedAmong(scenes)) << "all of them in the world";
+
+  const TemporaryFolder folder;
+  Screen::Capture(folder.path() / "photo.png");
+  EXPECT_EQ(LoadedAmong(scenes), scenes.size());
+  LoadingShare::Share(false);
+  Stage::onUnfinished = {};
+}
+
+TEST_F(Drawing, NewLabelsTakeTurnsWithPicturesAndKeepTheirOldPrintUntilANewOneHasItsTurn) {
+  // In the world, where labels take turns.
   const auto show = [&](int count) {
     std::vector<Text*> labels;
     for (int i = 0; i < count; ++i) {
       const std::string words = "A label of its own, number " + std::to_string(i);
-      labels.push_back(&View().Size(360, 40).Into(canvas).node().Add<Text>(words, Text::Style{.size = 30}));
+      Node& node = scene.AddChild("", {0, static_cast<float>(i) / 4});
+      node.SetSize({360, 40});
+      labels.push_back(&node.Add<Text>(words, Text::Style{.size = 30}));
     }
     return labels;
   };
@@ -204,7 +217,8 @@ TEST_F(Drawing, NewLabelsTakeTurnsWithPicturesAndKeepTheirOldInkUntilANewOneHasI
   for (int frame = 0; frame < 40 && printed(labels) < 40; ++frame) Stage::Draw();
   EXPECT_EQ(printed(labels), 40);
 
-  // Relettered, they take their turns again; a label after them that changes colour meanwhile keeps showing.
+  // Relettered, they take their turns again, and each shows its old words until then; so does a label after them that
+  // changes colour meanwhile.
   Text& late = *show(1).front();
   Stage::Draw();
   ASSERT_TRUE(late.Printed());
@@ -217,12 +231,48 @@ TEST_F(Drawing, NewLabelsTakeTurnsWithPicturesAndKeepTheirOldInkUntilANewOneHasI
   Stage::Draw();
   Gpu::onDraw = {};
   EXPECT_LT(printed(labels), 40);
-  // The floor, the labels printed, and the late one.
-  EXPECT_EQ(quads, 1 + static_cast<size_t>(printed(labels)) + 1);
+  // The floor, every label, and the late one.
+  EXPECT_EQ(quads, 1 + labels.size() + 1);
 
   const TemporaryFolder folder;
   Screen::Capture(folder.path() / "photo.png");
   EXPECT_EQ(printed(labels), 40);
+  LoadingShare::Share(false);
+}
+
+TEST_F(Drawing, AHiddenWindowIsReadiedWithWhatDrawnFramesLeaveOfTheirShareAndOpensWithNothingNew) {
+  Node& window = View().Fill().Hidden().Into(canvas).node();
+  const std::vector<Sprite> scenes = Sprite::AllWithPrefix("prologue_");
+  ASSERT_GT(scenes.size(), 2u);
+  for (const Sprite picture : scenes) View().Size(100, 100).Into(window).node().Add<Image>(picture);
+  Text& label = View().Size(360, 40).Into(window).node().Add<Text>("Ready ahead", Text::Style{.size = 30});
+  Node& elsewhere = View().Size(100, 100).Hidden().Into(window).node();
+  elsewhere.Add<Image>("title_logo");
+  window.LayOutAhead();
+  EXPECT_FALSE(Stage::Warm(window)) << "only while the frames share their loading";
+  LoadingShare::Share(true);
+  Loop::Step(Time::kFixedStep);
+  EXPECT_FALSE(Stage::Warm(window)) << "a frame that is not drawn has no time to spare";
+  EXPECT_EQ(LoadedAmong(scenes), 0u);
+
+  // Each picture is larger than a frame's share.
+  size_t frames = 0;
+  for (bool ready = false; !ready && frames < 2 * scenes.size(); ++frames) {
+    Loop::Step(Time::kFixedStep, Stage::Draw);
+    ready = Stage::Warm(window);
+    EXPECT_LE(LoadedAmong(scenes), frames + 1);
+  }
+  EXPECT_GE(frames, scenes.size());
+  EXPECT_EQ(LoadedAmong(scenes), scenes.size());
+  EXPECT_TRUE(label.Printed());
+  EXPECT_FALSE(Sprite("title_logo").Loaded()) << "a hidden page of it is not shown when it opens";
+
+  window.SetActive(true);
+  int unfinished = 0;
+  Stage::onUnfinished = [&](const Node&) { ++unfinished; };
+  Stage::Draw();
+  Stage::onUnfinished = {};
+  EXPECT_EQ(unfinished, 0);
   LoadingShare::Share(false);
 }
 

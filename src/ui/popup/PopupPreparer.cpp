@@ -1,6 +1,7 @@
 #include "ui/popup/PopupPreparer.h"
 
 #include "core/GameMain.h"
+#include "engine/render/Stage.h"
 #include "ui/popup/PopupManager.h"
 
 namespace {
@@ -18,5 +19,13 @@ Routine PopupPreparer::Prepare() {
     co_await WaitUntil([] { return !PopupManager::IsAnyOpened(); });
     if (Popup* popup = PopupManager::GetPopup(type)) popup->Prepare();
     co_await NextFrame();
+  }
+  // Then what their first frames show, with what each frame of the house leaves of its loading share.
+  for (const Popup::Type type : kWindows) {
+    Popup* popup = PopupManager::FindCreated(type);
+    if (!popup) continue;
+    do {
+      co_await WaitEndOfFrame();
+    } while (!popup->IsOpen() && !Stage::Warm(popup->node()));
   }
 }
