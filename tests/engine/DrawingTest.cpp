@@ -240,32 +240,33 @@ TEST_F(Drawing, NewLabelsTakeTurnsWithPicturesAndKeepTheirOldPrintUntilANewOneHa
   LoadingShare::Share(false);
 }
 
-TEST_F(Drawing, AHiddenWindowIsReadiedWithWhatDrawnFramesLeaveOfTheirShareAndOpensWithNothingNew) {
+TEST_F(Drawing, AHiddenWindowIsReadiedALittleInEachDrawnFrameAndOpensWithNothingNew) {
   Node& window = View().Fill().Hidden().Into(canvas).node();
-  const std::vector<Sprite> scenes = Sprite::AllWithPrefix("prologue_");
-  ASSERT_GT(scenes.size(), 2u);
-  for (const Sprite picture : scenes) View().Size(100, 100).Into(window).node().Add<Image>(picture);
-  Text& label = View().Size(360, 40).Into(window).node().Add<Text>("Ready ahead", Text::Style{.size = 30});
-  Node& elsewhere = View().Size(100, 100).Hidden().Into(window).node();
-  elsewhere.Add<Image>("title_logo");
+  const std::vector<Sprite> covers = Sprite::AllWithPrefix("gacha_cover_");
+  ASSERT_GT(covers.size(), 2u);
+  for (const Sprite picture : covers) View().Size(100, 100).Into(window).node().Add<Image>(picture);
+  Text& label = View().Size(200, 40).Into(window).node().Add<Text>("Ready", Text::Style{.size = 30});
+  View().Size(100, 100).Into(window).node().Add<Image>("title_logo");
+  View().Size(100, 100).Hidden().Into(window).node().Add<Image>("cat01_00");
   window.LayOutAhead();
   EXPECT_FALSE(Stage::Warm(window)) << "only while the frames share their loading";
   LoadingShare::Share(true);
   Loop::Step(Time::kFixedStep);
-  EXPECT_FALSE(Stage::Warm(window)) << "a frame that is not drawn has no time to spare";
-  EXPECT_EQ(LoadedAmong(scenes), 0u);
+  Loop::Step(Time::kFixedStep);
+  EXPECT_FALSE(Stage::Warm(window)) << "frames that are not drawn have no time to spare";
+  EXPECT_EQ(LoadedAmong(covers), 0u);
 
-  // Each picture is larger than a frame's share.
   size_t frames = 0;
-  for (bool ready = false; !ready && frames < 2 * scenes.size(); ++frames) {
+  for (bool ready = false; !ready && frames < 4 * covers.size(); ++frames) {
     Loop::Step(Time::kFixedStep, Stage::Draw);
     ready = Stage::Warm(window);
-    EXPECT_LE(LoadedAmong(scenes), frames + 1);
+    if (frames == 0) EXPECT_LT(LoadedAmong(covers), covers.size()) << "all are more than a frame may ready";
   }
-  EXPECT_GE(frames, scenes.size());
-  EXPECT_EQ(LoadedAmong(scenes), scenes.size());
+  EXPECT_GT(frames, 1u);
+  EXPECT_EQ(LoadedAmong(covers), covers.size());
   EXPECT_TRUE(label.Printed());
-  EXPECT_FALSE(Sprite("title_logo").Loaded()) << "a hidden page of it is not shown when it opens";
+  EXPECT_FALSE(Sprite("title_logo").Loaded()) << "too large to ready, it is left for the frame that shows it";
+  EXPECT_FALSE(Sprite("cat01_00").Loaded()) << "a hidden page is not shown when the window opens";
 
   window.SetActive(true);
   int unfinished = 0;
@@ -273,6 +274,7 @@ TEST_F(Drawing, AHiddenWindowIsReadiedWithWhatDrawnFramesLeaveOfTheirShareAndOpe
   Stage::Draw();
   Stage::onUnfinished = {};
   EXPECT_EQ(unfinished, 0);
+  EXPECT_TRUE(Sprite("title_logo").Loaded());
   LoadingShare::Share(false);
 }
 

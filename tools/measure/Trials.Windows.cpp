@@ -3,6 +3,7 @@
 #include "measure/Gauges.h"
 #include "measure/WindowTour.h"
 #include "ui/popup/PopupManager.h"
+#include "ui/popup/PopupPreparer.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ constexpr int kSettlingFrames = 90;
 void Trials::Windows(const Setup& setup, Report& report) {
   BusyGame game(setup.game);
   game.Draw(kSettlingFrames);
+  // And as after the first seconds of play, the slower windows are readied.
+  while (!PopupPreparer::Done()) game.Draw(1);
   Report::Heading(
       fmt::format("The first opening of each of the {} windows, over that hall", WindowTour::Windows().size()));
   std::vector<double> longestMs;

@@ -12,8 +12,11 @@ namespace engine {
 // is new. Off at first, and off while a picture of the screen is taken, which shows everything.
 namespace LoadingShare {
 
-// Costs are counted in pixels of a picture read and handed to the graphics driver.
+// Costs are counted in pixels of a picture read and handed to the graphics driver, about 250,000 a millisecond.
 inline constexpr int kPerFrame = 250'000;
+// Readying what is not shown yet takes what a frame leaves of this much, so that a frame of the house stays short
+// while it does. A picture or label that costs more waits to be shown.
+inline constexpr int kForReadying = 120'000;
 
 void Share(bool on);
 bool Sharing();
@@ -21,6 +24,8 @@ bool Sharing();
 void StartFrame();
 // Whether work of that cost may be done in this frame; if so, it is counted.
 bool Take(int cost);
+// What this frame has taken so far.
+int Spent();
 // How often work has been put off to a later frame, since the start.
 int64_t PutOff();
 
@@ -33,6 +38,14 @@ class Whole {
 
  private:
   bool before_;
+};
+
+// While one is held, what is taken is for readying (kForReadying).
+class Readying {
+ public:
+  Readying();
+  Readying(const Readying&) = delete;
+  ~Readying();
 };
 
 }  // namespace LoadingShare

@@ -1,6 +1,7 @@
 #include "engine/render/Stage.h"
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 
 #include "engine/render/Batcher.h"
@@ -18,6 +19,8 @@ namespace {
 
 // Behind everything, and in the bars beside a window that is too wide.
 constexpr Color kBackdrop = Color::Hex(0x5b4034);
+// Of a frame of the house, which takes about half a millisecond, for readying what is not shown yet.
+constexpr std::chrono::microseconds kReadyingTime{150};
 // How far a node's children may reach out of its rectangle and still be drawn at the edge of a scroll view.
 constexpr float kOverhang = 60;
 
@@ -200,19 +203,26 @@ void Stage::Draw() {
 }
 
 bool Stage::Warm(Node& node) {
-  // A frame that is not drawn has no time to spare, and nobody to see what it would ready.
-  if (!LoadingShare::Sharing() || lastDrawnFrame_ != Time::Frame()) return false;
+  // Frames that are not drawn have no time to spare, and nobody to see what they would ready.
+  if (!LoadingShare::Sharing() || Time::Frame() - lastDrawnFrame_ > 1) return false;
   static std::vector<Item> items;
   // Nothing of it is shown.
   static Batcher unseen;
   items.clear();
   Walk walk{items, true, nullptr, true, &node};
   Visit(node, Above(node), false, walk);
+  const LoadingShare::Readying readying;
   const int64_t putOff = LoadingShare::PutOff();
+  const auto start = std::chrono::steady_clock::now();
   for (const Item& item : items) {
+    const int spent = LoadingShare::Spent();
     DrawItem(unseen, item, false);
     // The rest would have to wait as well.
     if (LoadingShare::PutOff() != putOff) break;
+    if (LoadingShare::Spent() != spent && std::chrono::steady_clock::now() - start > kReadyingTime) {
+      unseen.Discard();
+      return false;
+    }
   }
   unseen.Discard();
   return LoadingShare::PutOff() == putOff;

@@ -31,8 +31,9 @@ class Stage {
   // Draws a frame, without presenting it.
   static void Draw();
   static int LastDrawCalls() { return drawCalls_; }
-  // Loads, within what is left of a drawn frame's loading share, the pictures and labels that the node and what it
-  // holds would show if it were shown now, though it may be hidden. Whether all of them are ready.
+  // Loads, with a little of the loading share of a frame while frames are drawn, the pictures and labels that the node
+  // and what it holds would show if it were shown now, though it may be hidden. Whether all of them are ready, but for
+  // those too large to be readied (LoadingShare::kForReadying).
   static bool Warm(Node& node);
 
   // Told in drawing of each node whose picture or label has to wait for a later frame.

@@ -20,12 +20,14 @@ Routine PopupPreparer::Prepare() {
     if (Popup* popup = PopupManager::GetPopup(type)) popup->Prepare();
     co_await NextFrame();
   }
-  // Then what their first frames show, with what each frame of the house leaves of its loading share.
+  // Then what their first frames show, a little in each frame of the house, before it is drawn: after drawing, the
+  // graphics driver would first have to finish the frame that uses the sheet of pictures.
   for (const Popup::Type type : kWindows) {
     Popup* popup = PopupManager::FindCreated(type);
     if (!popup) continue;
     do {
-      co_await WaitEndOfFrame();
+      co_await NextFrame();
     } while (!popup->IsOpen() && !Stage::Warm(popup->node()));
   }
+  done = true;
 }

@@ -15,7 +15,12 @@ class PopupPreparer final : public Component {
                                        Popup::Type::Christmas,  Popup::Type::Valentine,  Popup::Type::ChildrensDay,
                                        Popup::Type::SummerEvent};
 
+  // Whether all of them are built and readied.
+  static bool Done() { return done; }
+
  private:
   void Start() override { StartRoutine(Prepare()); }
   static Routine Prepare();
+
+  static inline bool done = false;
 };
