@@ -158,37 +158,50 @@ TEST_F(Drawing, AFullSheetPushesOutWhatWasDrawnLongestAgo) {
   EXPECT_TRUE(std::all_of(firstKept, others.end(), [](const auto& other) { return other->Loaded(); }));
 }
 
-TEST_F(Drawing, NewInterfacePicturesTakeTurnsOverFramesButAPictureOfTheScreenShowsThemAll) {
-  const auto show = [&](std::string_view prefix) {
-    std::vector<Sprite> pictures = Sprite::AllWithPrefix(prefix);
-    for (const Sprite picture : pictures) View().Size(100, 100).Into(canvas).node().Add<Image>(picture);
-    return pictures;
-  };
-  const auto loaded = [](const std::vector<Sprite>& pictures) {
-    return static_cast<size_t>(std::ranges::count_if(pictures, [](Sprite picture) { return picture.Loaded(); }));
-  };
-  LoadingShare::Share(true);
-  // Each is larger than a frame's share.
-  const std::vector<Sprite> backdrops = show("title_bg_");
-  ASSERT_GT(backdrops.size(), 2u);
-  for (size_t frame = 1; frame <= backdrops.size(); ++frame) {
-    Stage::Draw();
-    EXPECT_EQ(loaded(backdrops), frame);
-  }
-
-  const std::vector<Sprite> banners = show("event_banner_");
-  const TemporaryFolder folder;
-  Screen::Capture(folder.path() / "photo.png");
-  EXPECT_EQ(loaded(banners), banners.size());
-  LoadingShare::Share(false);
+size_t LoadedAmong(const std::vector<Sprite>& pictures) {
+  return static_cast<size_t>(std::ranges::count_if(pictures, [](Sprite picture) { return picture.Loaded(); }));
 }
 
-TEST_F(Drawing, NewLabelsTakeTurnsWithPicturesAndKeepTheirOldInkUntilANewOneHasItsTurn) {
+TEST_F(Drawing, NewWorldPicturesTakeTurnsOverFramesButTheInterfaceIsWholeAndAPictureOfTheScreenShowsAll) {
+  std::vector<const Node*> unfinished;
+  Stage::onUnfinished = [&](const Node& node) { unfinished.push_back(&node); };
+  LoadingShare::Share(true);
+  // Each is larger than a frame's share.
+  const std::vector<Sprite> backdrops = Sprite::AllWithPrefix("title_bg_");
+  ASSERT_GT(backdrops.size(), 2u);
+  for (const Sprite picture : backdrops) scene.AddChild("").Add<SpriteRenderer>(picture);
+  for (size_t frame = 1; frame <= backdrops.size(); ++frame) {
+    Stage::Draw();
+    EXPECT_EQ(LoadedAmong(backdrops), frame);
+    EXPECT_EQ(unfinished.size(), backdrops.size() - frame);
+    unfinished.clear();
+  }
+
+  const std::vector<Sprite> banners = Sprite::AllWithPrefix("event_banner_");
+  for (const Sprite picture : banners) View().Size(100, 100).Into(canvas).node().Add<Image>(picture);
+  const std::vector<Sprite> scenes = Sprite::AllWithPrefix("prologue_");
+  for (const Sprite picture : scenes) scene.AddChild("").Add<SpriteRenderer>(picture);
+  Stage::Draw();
+  EXPECT_EQ(LoadedAmong(banners), banners.size());
+  EXPECT_LT(LoadedAmong(scenes), scenes.size());
+  EXPECT_EQ(unfinished.size(), scenes.size() - LoadedAmong(scenes)) << "all of them in the world";
+
+  const TemporaryFolder folder;
+  Screen::Capture(folder.path() / "photo.png");
+  EXPECT_EQ(LoadedAmong(scenes), scenes.size());
+  LoadingShare::Share(false);
+  Stage::onUnfinished = {};
+}
+
+TEST_F(Drawing, NewLabelsTakeTurnsWithPicturesAndKeepTheirOldPrintUntilANewOneHasItsTurn) {
+  // In the world, where labels take turns.
   const auto show = [&](int count) {
     std::vector<Text*> labels;
     for (int i = 0; i < count; ++i) {
       const std::string words = "A label of its own, number " + std::to_string(i);
-      labels.push_back(&View().Size(360, 40).Into(canvas).node().Add<Text>(words, Text::Style{.size = 30}));
+      Node& node = scene.AddChild("", {0, static_cast<float>(i) / 4});
+      node.SetSize({360, 40});
+      labels.push_back(&node.Add<Text>(words, Text::Style{.size = 30}));
     }
     return labels;
   };
@@ -204,7 +217,8 @@ TEST_F(Drawing, NewLabelsTakeTurnsWithPicturesAndKeepTheirOldInkUntilANewOneHasI
   for (int frame = 0; frame < 40 && printed(labels) < 40; ++frame) Stage::Draw();
   EXPECT_EQ(printed(labels), 40);
 
-  // Relettered, they take their turns again; a label after them that changes colour meanwhile keeps showing.
+  // Relettered, they take their turns again, and each shows its old words until then; so does a label after them that
+  // changes colour meanwhile.
   Text& late = *show(1).front();
   Stage::Draw();
   ASSERT_TRUE(late.Printed());
@@ -217,12 +231,50 @@ TEST_F(Drawing, NewLabelsTakeTurnsWithPicturesAndKeepTheirOldInkUntilANewOneHasI
   Stage::Draw();
   Gpu::onDraw = {};
   EXPECT_LT(printed(labels), 40);
-  // The floor, the labels printed, and the late one.
-  EXPECT_EQ(quads, 1 + static_cast<size_t>(printed(labels)) + 1);
+  // The floor, every label, and the late one.
+  EXPECT_EQ(quads, 1 + labels.size() + 1);
 
   const TemporaryFolder folder;
   Screen::Capture(folder.path() / "photo.png");
   EXPECT_EQ(printed(labels), 40);
+  LoadingShare::Share(false);
+}
+
+TEST_F(Drawing, AHiddenWindowIsReadiedALittleInEachDrawnFrameAndOpensWithNothingNew) {
+  Node& window = View().Fill().Hidden().Into(canvas).node();
+  const std::vector<Sprite> covers = Sprite::AllWithPrefix("gacha_cover_");
+  ASSERT_GT(covers.size(), 2u);
+  for (const Sprite picture : covers) View().Size(100, 100).Into(window).node().Add<Image>(picture);
+  Text& label = View().Size(200, 40).Into(window).node().Add<Text>("Ready", Text::Style{.size = 30});
+  View().Size(100, 100).Into(window).node().Add<Image>("title_logo");
+  View().Size(100, 100).Hidden().Into(window).node().Add<Image>("cat01_00");
+  window.LayOutAhead();
+  EXPECT_FALSE(Stage::Warm(window)) << "only while the frames share their loading";
+  LoadingShare::Share(true);
+  Loop::Step(Time::kFixedStep);
+  Loop::Step(Time::kFixedStep);
+  EXPECT_FALSE(Stage::Warm(window)) << "frames that are not drawn have no time to spare";
+  EXPECT_EQ(LoadedAmong(covers), 0u);
+
+  size_t frames = 0;
+  for (bool ready = false; !ready && frames < 4 * covers.size(); ++frames) {
+    Loop::Step(Time::kFixedStep, Stage::Draw);
+    ready = Stage::Warm(window);
+    if (frames == 0) EXPECT_LT(LoadedAmong(covers), covers.size()) << "all are more than a frame may ready";
+  }
+  EXPECT_GT(frames, 1u);
+  EXPECT_EQ(LoadedAmong(covers), covers.size());
+  EXPECT_TRUE(label.Printed());
+  EXPECT_FALSE(Sprite("title_logo").Loaded()) << "too large to ready, it is left for the frame that shows it";
+  EXPECT_FALSE(Sprite("cat01_00").Loaded()) << "a hidden page is not shown when the window opens";
+
+  window.SetActive(true);
+  int unfinished = 0;
+  Stage::onUnfinished = [&](const Node&) { ++unfinished; };
+  Stage::Draw();
+  Stage::onUnfinished = {};
+  EXPECT_EQ(unfinished, 0);
+  EXPECT_TRUE(Sprite("title_logo").Loaded());
   LoadingShare::Share(false);
 }
 

@@ -24,6 +24,11 @@ double ResidentMegabytes() {
   return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+void DrawAndPresent() {
+  Stage::Draw();
+  Gpu::Present();
+}
+
 }  // namespace
 
 Driver::Driver(const Options& options)
@@ -54,7 +59,11 @@ void Driver::Step() {
   if (Loop::Quitting()) return;
   clockMs_ += kFrameSeconds * 1000;
   const auto start = std::chrono::steady_clock::now();
-  frame_ ? frame_(kFrameSeconds) : Loop::Step(kFrameSeconds);
+  if (frame_) {
+    frame_(kFrameSeconds);
+  } else {
+    Loop::Step(kFrameSeconds, drawsAsSeen_ ? DrawAndPresent : std::function<void()>());
+  }
   logicMs_.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
   afterFrame_();
 }
@@ -182,6 +191,11 @@ std::string Driver::TextOf(std::string_view name) {
 }
 
 void Driver::Shot(const std::filesystem::path& file) { Screen::Capture(file); }
+
+void Driver::ShotAsSeen(const std::filesystem::path& file) {
+  if (!std::exchange(drawsAsSeen_, true)) Stage::Draw();
+  Screen::SaveLastFrame(file);
+}
 
 Driver::Stats Driver::TakeStats() {
   std::vector<float> times = std::exchange(logicMs_, {});

@@ -74,6 +74,9 @@ class Driver {
   static std::optional<engine::Vec2> FirstTapPoint(std::string_view name);
   static std::string TextOf(std::string_view name);
   static void Shot(const std::filesystem::path& file);
+  // The frame as a player sees it, with what its loading share leaves for later frames. From the first such picture
+  // on, every frame is drawn as in play, so that each picture shows what the frames before it have loaded.
+  void ShotAsSeen(const std::filesystem::path& file);
   // Of the frames since the last call.
   Stats TakeStats();
   // The addresses that the game has asked to open.
@@ -106,6 +109,7 @@ class Driver {
   std::function<void()> afterFrame_;
   std::optional<Application> application_;
   std::function<void(double)> frame_;
+  bool drawsAsSeen_ = false;
   std::vector<float> logicMs_;
   std::vector<std::string> openedLinks_;
 };

@@ -41,6 +41,15 @@ void Tap(Call& call) {
   atPoint ? call.driver.Tap(call.Point(0)) : call.driver.Tap(call.rest);
 }
 
+// A file's name may hold spaces, so it is the rest of the line.
+void Shot(Call& call) {
+  constexpr std::string_view kAsSeen = "--as-seen";
+  if (call.words.front() != kAsSeen) return Driver::Shot(call.rest);
+  if (call.words.size() < 2) throw std::runtime_error("shot --as-seen needs a FILE");
+  const std::string_view after = std::string_view(call.rest).substr(call.rest.find(kAsSeen) + kAsSeen.size());
+  call.driver.ShotAsSeen(after.substr(after.find_first_not_of(" \t")));
+}
+
 void See(Call& call) {
   Json& nodes = call.answer["nodes"] = Json::array();
   for (const Sight::Entry& entry : Sight().Entries()) {
@@ -88,7 +97,7 @@ constexpr Command kCommands[] = {
     {"back", "", 0, 0, [](Call& c) { c.driver.Back(); }},
     {"away", "SECONDS", 1, 1, [](Call& c) { c.driver.Away(c.Number(0)); }},
     {"see", "", 0, 0, See},
-    {"shot", "FILE", 1, kAny, [](Call& c) { Driver::Shot(c.rest); }},
+    {"shot", "[--as-seen] FILE", 1, kAny, Shot},
     {"state", "", 0, 0, [](Call& c) { c.answer.update(GameState()); }},
     {"debug", "ACTION", 1, kAny, [](Call& c) { c.driver.Debug(c.rest); }},
     {"onboard", "", 0, 0, [](Call& c) { c.driver.Onboard(); }},

@@ -40,6 +40,7 @@ BusyGame::BusyGame(Driver::Options options) {
   options.prepare = [] { SavedGame::Install(FurnishedAndKnown); };
   options.frame = [this](double seconds) { RunFrame(seconds); };
   driver_.emplace(options);
+  Stage::onUnfinished = [this](const Node& node) { unfinished_ |= watched_ && node.IsUnder(*watched_); };
   while (!GameMain::initialized) {
     Draw(1);
     driver_->Wait(Time::kFixedStep * kFramesBetweenLooks);
@@ -47,6 +48,8 @@ BusyGame::BusyGame(Driver::Options options) {
   driver_->UntilPlaying();
   Skip(kSecondsToFill);
 }
+
+BusyGame::~BusyGame() { Stage::onUnfinished = {}; }
 
 BusyGame::Frames BusyGame::Draw(int count, std::function<void()> action) {
   action_ = std::move(action);
@@ -80,8 +83,10 @@ void BusyGame::RunFrame(double seconds) {
   if (!drawing_) return Loop::Step(seconds);
   const Stopwatch watch;
   if (action_) std::exchange(action_, {})();
+  unfinished_ = false;
   Loop::Step(seconds, Stage::Draw);
   frames_.workMs.push_back(watch.CpuMs());
+  frames_.unfinished += unfinished_ ? 1 : 0;
   frames_.mostDrawCalls = std::max(frames_.mostDrawCalls, Stage::LastDrawCalls());
   Gpu::Present();
 }

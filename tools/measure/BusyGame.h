@@ -12,15 +12,26 @@ class BusyGame {
     // loading pictures and batching.
     std::vector<double> workMs;
     int mostDrawCalls = 0;
+    // In which a picture or label of what is watched had to wait for a later frame.
+    int unfinished = 0;
 
     double LongestMs() const { return std::ranges::max(workMs); }
+    void Add(const Frames& later) {
+      workMs.insert(workMs.end(), later.workMs.begin(), later.workMs.end());
+      mostDrawCalls = std::max(mostDrawCalls, later.mostDrawCalls);
+      unfinished += later.unfinished;
+    }
   };
 
   explicit BusyGame(Driver::Options options);
+  BusyGame(const BusyGame&) = delete;
+  ~BusyGame();
 
   Driver& driver() { return *driver_; }
   // Draws that many frames. The action counts as part of the first, as it would if a tap had caused it.
   Frames Draw(int count, std::function<void()> action = {});
+  // What the frames that leave something of it unfinished are counted for, until the next call.
+  void Watch(const engine::Node* node) { watched_ = node; }
   // What is in the world now, in words.
   static std::string Census();
   // Plays on without drawing.
@@ -32,6 +43,8 @@ class BusyGame {
 
   TemporaryFolder profile_;
   bool drawing_ = false;
+  const engine::Node* watched_ = nullptr;
+  bool unfinished_ = false;
   std::function<void()> action_;
   Frames frames_;
   std::optional<Driver> driver_;

@@ -4,6 +4,7 @@
 #include "measure/BusyGame.h"
 #include "measure/Gauges.h"
 #include "ui/popup/PopupManager.h"
+#include "ui/popup/PopupPreparer.h"
 
 namespace Trials {
 namespace {
@@ -14,6 +15,7 @@ constexpr int kReplayedFrames = 100;
 constexpr int kSaves = 10;
 constexpr int kFramesAfterSave = 3;
 constexpr double kUndrawnSeconds = 600;
+constexpr int kMostReadyingFrames = 3600;
 
 // Each frame is replayed at once, so that both meet the same load on the machine.
 void CompareWithBareSdl(BusyGame& game, Report& report) {
@@ -60,11 +62,26 @@ void TimeScene(BusyGame& game, int mostDrawCalls, Report& report) {
   Report::Note("speed without drawing, by the frame thread's time", kUndrawnSeconds * 1000 / watch.CpuMs(), "x cpu");
 }
 
+// In the first seconds in the hall, the slower windows are readied ahead, a little in each frame.
+void TimeReadying(BusyGame& game, Report& report) {
+  BusyGame::Frames frames;
+  while (!PopupPreparer::Done()) {
+    if (std::ssize(frames.workMs) == kMostReadyingFrames) throw std::runtime_error("the windows were never readied");
+    frames.Add(game.Draw(1));
+  }
+  if (frames.workMs.empty()) return;
+  Report::Note("frames that ready windows ahead", static_cast<double>(frames.workMs.size()));
+  Report::Note("their logic, layout, batching and readying, median", Percentile(frames.workMs, 50), "ms cpu");
+  Report::Note("the same, 99th percentile", Percentile(frames.workMs, 99), "ms cpu");
+  report.AtMost("the same, longest", frames.LongestMs(), kLongestFrameMs, "ms cpu");
+}
+
 }  // namespace
 
 void Frames(const Setup& setup, Report& report) {
   BusyGame game(setup.game);
   Report::Heading("The furnished hall, with " + BusyGame::Census());
+  TimeReadying(game, report);
   TimeScene(game, kMostDrawCallsInWorld, report);
 
   Report::Heading("The Catalogue, open over " + BusyGame::Census());

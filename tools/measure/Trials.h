@@ -21,6 +21,8 @@ struct Setup {
   Driver::Options game;
   // Lists every window, not only those that miss a target.
   bool verbose = false;
+  // Where to keep the first frames of each window's opening, as they were drawn; none to keep none.
+  std::filesystem::path shots;
 };
 
 void Start(const Setup& setup, Report& report);

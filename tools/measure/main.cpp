@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("trials", names, "Only these")->check(CLI::IsMember(kTrials));
   commandLine.add_flag("--day", day, "Also play for 24 hours, to see that memory stays flat");
   commandLine.add_flag("--verbose", setup.verbose, "List every window and every hour");
+  commandLine.add_option("--shots", setup.shots, "Keep the first frames of each window's opening here, as drawn");
   commandLine.add_option("--language", setup.game.game.language);
   commandLine.add_option("--width", setup.game.width, "Of the picture")->check(CLI::Range(180, 4096));
   commandLine.add_option("--height", setup.game.height, "Of the picture")->check(CLI::Range(320, 4096));

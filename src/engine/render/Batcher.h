@@ -14,6 +14,8 @@ class Batcher {
   void Add(const Texture& texture, std::span<const Vertex> polygon);
   // Draws what was gathered and returns the number of draw calls.
   int Flush();
+  // Forgets what was gathered.
+  void Discard() { used_ = 0; }
 
  private:
   struct Batch {

@@ -51,6 +51,10 @@ void Capture(const std::filesystem::path& file) {
   LoadingShare::Share(false);
   Stage::Draw();
   LoadingShare::Share(shared);
+  SaveLastFrame(file);
+}
+
+void SaveLastFrame(const std::filesystem::path& file) {
   Bitmap picture = Gpu::ReadPixels();
   cairo_surface_t* surface =
       cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(picture.pixels.data()), CAIRO_FORMAT_RGB24,

@@ -36,7 +36,10 @@ Vec2 ToWindow(Vec2 screenPoint);
 Rect SafeRect();
 void SetUnsafeInsets(Insets insets);
 
-// Draws the scenes as they are now into a PNG file without alpha. Throws std::runtime_error when it cannot.
+// Draws the scenes as they are now, all of them, into a PNG file without alpha. Throws std::runtime_error when it
+// cannot.
 void Capture(const std::filesystem::path& file);
+// The same for the frame as it was drawn last, with whatever its loading share had left out.
+void SaveLastFrame(const std::filesystem::path& file);
 
 }  // namespace engine::Screen

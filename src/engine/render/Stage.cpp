@@ -1,6 +1,7 @@
 #include "engine/render/Stage.h"
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 
 #include "engine/render/Batcher.h"
@@ -11,12 +12,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 namespace {
 
 // Behind everything, and in the bars beside a window that is too wide.
 constexpr Color kBackdrop = Color::Hex(0x5b4034);
+// Of a frame of the house, which takes about half a millisecond, for readying what is not shown yet.
+constexpr std::chrono::microseconds kReadyingTime{150};
 // How far a node's children may reach out of its rectangle and still be drawn at the edge of a scroll view.
 constexpr float kOverhang = 60;
 
@@ -85,17 +89,24 @@ struct Stage::Walk {
   Trace* trace = nullptr;
   // Whether the scene being walked is the one that the camera shows.
   bool showsWorld = false;
+  // Walked as if it were shown.
+  const Node* shownAnyway = nullptr;
 };
 
-void Stage::Visit(Node& node, const Item& parent, bool grouped, Walk& walk) {
-  if (walk.trace) walk.trace->Meet(node);
-  if (!node.activeSelf_ || !node.visible) return;
+Stage::Item Stage::Into(Node& node, const Item& parent) {
   Item item = parent;
   item.node = &node;
   item.toCanvas = node.isCanvas_ ? node.LocalTransform() : parent.toCanvas * node.LocalTransform();
   item.rect = node.LaidOutRect();
   item.alpha *= node.alpha;
   item.onCanvas |= node.isCanvas_;
+  return item;
+}
+
+void Stage::Visit(Node& node, const Item& parent, bool grouped, Walk& walk) {
+  if (walk.trace) walk.trace->Meet(node);
+  if ((!node.activeSelf_ || !node.visible) && &node != walk.shownAnyway) return;
+  Item item = Into(node, parent);
   if (item.toCanvas.Determinant() == 0 || (walk.renderersOnly && item.alpha <= 0)) return;
   if (item.onCanvas && !item.rect.Empty() && !item.toCanvas.Bounds(item.rect).Grown(kOverhang).Overlaps(item.clip)) {
     return;
@@ -112,11 +123,26 @@ void Stage::Visit(Node& node, const Item& parent, bool grouped, Walk& walk) {
   for (const auto& child : node.children_) Visit(*child, item, grouped || node.sorting, walk);
 }
 
+Stage::Item Stage::View() {
+  Item view{.clip = Screen::CanvasRect(), .alpha = 1};
+  if (const Camera* camera = Camera::Main()) {
+    view.toCanvas = Affine::From(camera->WorldToCanvas({}), 0, Vec2{1, 1} / Screen::kArtUnit);
+  }
+  return view;
+}
+
+// What the walk hands to the node's children, from the root down.
+Stage::Item Stage::Above(const Node& node) {
+  if (!node.parent()) return View();
+  Item item = Into(*node.parent(), Above(*node.parent()));
+  if (node.parent()->clipsChildren) item.clip = item.clip.Intersection(item.toCanvas.Bounds(item.rect));
+  return item;
+}
+
 void Stage::Gather(Walk& walk) {
   Scene::UpdateLayout();
   const Camera* camera = Camera::Main();
-  Item view{.clip = Screen::CanvasRect(), .alpha = 1};
-  if (camera) view.toCanvas = Affine::From(camera->WorldToCanvas({}), 0, Vec2{1, 1} / Screen::kArtUnit);
+  const Item view = View();
   for (const auto& scene : Scene::Root().children()) {
     walk.showsWorld = camera && camera->node().IsUnder(*scene);
     Visit(*scene, view, false, walk);
@@ -131,17 +157,28 @@ std::vector<Stage::Item> Stage::Collect() {
   return items;
 }
 
+Affine Stage::ToWindow() {
+  return Affine::From(Screen::WindowSize() / 2, 0, Vec2{1, -1} * Screen::PixelsPerCanvasUnit());
+}
+
+void Stage::DrawItem(Batcher& batcher, const Item& item, bool whole) {
+  const LoadingShare::Whole drawnWhole(whole);
+  Painter painter(batcher, ToWindow() * item.toCanvas, ToWindow().Bounds(item.clip), item.alpha,
+                  item.onCanvas ? 1 : Screen::kArtUnit);
+  item.node->renderer_->Draw(painter, item.rect);
+}
+
 void Stage::Draw() {
   static std::vector<Item> items;
   static Batcher batcher;
   static Trace trace;
   items.clear();
   trace.Restart();
+  lastDrawnFrame_ = Time::Frame();
   LoadingShare::StartFrame();
   Walk walk{items, true, &trace};
   Gather(walk);
 
-  const Affine toWindow = Affine::From(Screen::WindowSize() / 2, 0, Vec2{1, -1} * Screen::PixelsPerCanvasUnit());
   Gpu::Clear(kBackdrop);
   // Each item's node and renderer are fetched a few items ahead, since drawing waits mostly on memory.
   constexpr size_t kNodesAhead = 12;
@@ -151,13 +188,44 @@ void Stage::Draw() {
     if (i + kNodesAhead < items.size()) Prefetch(items[i + kNodesAhead].node, Node::kWalkedLines);
     if (i + kRenderersAhead < items.size()) Prefetch(items[i + kRenderersAhead].node->renderer_, Renderer::kDrawnLines);
     if (i + kContentAhead < items.size()) items[i + kContentAhead].node->renderer_->Prefetch();
-    const Item& item = items[i];
-    Painter painter(batcher, toWindow * item.toCanvas, toWindow.Bounds(item.clip), item.alpha,
-                    item.onCanvas ? 1 : Screen::kArtUnit);
-    item.node->renderer_->Draw(painter, item.rect);
+    // A window that filled in over its first frames would look broken.
+    const bool whole = items[i].onCanvas;
+    if (!onUnfinished) {
+      DrawItem(batcher, items[i], whole);
+      continue;
+    }
+    const int64_t putOff = LoadingShare::PutOff();
+    DrawItem(batcher, items[i], whole);
+    if (LoadingShare::PutOff() != putOff) onUnfinished(*items[i].node);
   }
   drawCalls_ = batcher.Flush();
   CachedBitmap::EndFrame();
+}
+
+bool Stage::Warm(Node& node) {
+  // Frames that are not drawn have no time to spare, and nobody to see what they would ready.
+  if (!LoadingShare::Sharing() || Time::Frame() - lastDrawnFrame_ > 1) return false;
+  static std::vector<Item> items;
+  // Nothing of it is shown.
+  static Batcher unseen;
+  items.clear();
+  Walk walk{items, true, nullptr, true, &node};
+  Visit(node, Above(node), false, walk);
+  const LoadingShare::Readying readying;
+  const int64_t putOff = LoadingShare::PutOff();
+  const auto start = std::chrono::steady_clock::now();
+  for (const Item& item : items) {
+    const int spent = LoadingShare::Spent();
+    DrawItem(unseen, item, false);
+    // The rest would have to wait as well.
+    if (LoadingShare::PutOff() != putOff) break;
+    if (LoadingShare::Spent() != spent && std::chrono::steady_clock::now() - start > kReadyingTime) {
+      unseen.Discard();
+      return false;
+    }
+  }
+  unseen.Discard();
+  return LoadingShare::PutOff() == putOff;
 }
 
 }  // namespace engine

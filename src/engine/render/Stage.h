@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+class Batcher;
 
 // Works out what is on the screen and in which order, for drawing and for hit-testing alike.
 class Stage {
@@ -28,14 +31,27 @@ class Stage {
   // Draws a frame, without presenting it.
   static void Draw();
   static int LastDrawCalls() { return drawCalls_; }
+  // Loads, with a little of the loading share of a frame while frames are drawn, the pictures and labels that the node
+  // and what it holds would show if it were shown now, though it may be hidden. Whether all of them are ready, but for
+  // those too large to be readied (LoadingShare::kForReadying).
+  static bool Warm(Node& node);
+
+  // Told in drawing of each node whose picture or label has to wait for a later frame.
+  static inline std::function<void(const Node&)> onUnfinished;
 
  private:
   struct Trace;
   struct Walk;
+  static Item View();
+  static Item Into(Node& node, const Item& parent);
+  static Item Above(const Node& node);
   static void Visit(Node& node, const Item& parent, bool grouped, Walk& walk);
   static void Gather(Walk& walk);
+  static Affine ToWindow();
+  static void DrawItem(Batcher& batcher, const Item& item, bool whole);
 
   static inline int drawCalls_ = 0;
+  static inline int64_t lastDrawnFrame_ = -1;
 };
 
 }  // namespace engine

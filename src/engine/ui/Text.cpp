@@ -44,7 +44,7 @@ void Text::SetLanguageTag(std::string tag) {
 
 void Text::Invalidate() {
   setting_.reset();
-  print_.Unload();
+  printFresh_ = false;
   node().InvalidateContent();
 }
 
@@ -67,7 +67,7 @@ Vec2 Text::Measure(float maxWidth) const {
 
 const Text::Setting& Text::SetIn(Vec2 room) {
   if (setting_ && Distance(setting_->room, room) < 0.01f) return *setting_;
-  print_.Unload();
+  printFresh_ = false;
   const float smallest = std::min(std::max(style_.size * kSmallestShare, kSmallestSize), style_.size);
   // Whole sizes only, since the letters of every size have to be drawn anew.
   for (float size = style_.size;; size = std::max(std::floor(size * kShrinkStep), std::ceil(smallest))) {
@@ -113,21 +113,25 @@ void Text::Draw(Painter& painter, const Rect& rect) {
   const Setting& setting = SetIn(rect.Size());
   const Typesetter::Ink ink{color.WithAlpha(1), style_.outlineColor, style_.outlineWidth,
                             Screen::PixelsPerCanvasUnit()};
-  const Vec2 box = TopLeftIn(rect, setting.metrics.size);
-  if (setting.glyphs) return Glyphs::Draw(painter, *setting.glyphs, ink, box, color.a);
+  if (setting.glyphs) {
+    return Glyphs::Draw(painter, *setting.glyphs, ink, TopLeftIn(rect, setting.metrics.size), color.a);
+  }
 
-  const bool inked = print_.Loaded() && printedInk_ == ink;
-  // Until a new ink has its turn, the label keeps the old one.
-  if (!inked && (Typesetter::Remembered(setting.paragraph, ink) ||
-                 LoadingShare::Take(Typesetter::PrintingCost(setting.paragraph, setting.metrics.size, ink)))) {
-    print_.Load(Typesetter::Print(setting.paragraph, ink));
-    printedInk_ = ink;
+  // Until the new text or ink has its turn, the label keeps showing the old one.
+  if (!Printed() || printedInk_ != ink) {
+    if (Typesetter::Remembered(setting.paragraph, ink) ||
+        LoadingShare::Take(Typesetter::PrintingCost(setting.paragraph, setting.metrics.size, ink))) {
+      print_.Load(Typesetter::Print(setting.paragraph, ink));
+      printFresh_ = true;
+      printedInk_ = ink;
+      printedSize_ = setting.metrics.size;
+      printedMargin_ =
+          static_cast<float>(Typesetter::Margin(setting.paragraph, ink) - CachedBitmap::kBorder) / ink.pixelsPerUnit;
+    }
   }
   if (!print_.Loaded()) return;
-  const float perUnit = printedInk_.pixelsPerUnit;
-  const float margin =
-      static_cast<float>(Typesetter::Margin(setting.paragraph, printedInk_) - CachedBitmap::kBorder) / perUnit;
-  painter.Print(print_.Use(), box + Vec2{-margin, margin}, print_.size() / perUnit, color.a);
+  const Vec2 topLeft = TopLeftIn(rect, printedSize_) + Vec2{-printedMargin_, printedMargin_};
+  painter.Print(print_.Use(), topLeft, print_.size() / printedInk_.pixelsPerUnit, color.a);
 }
 
 }  // namespace engine

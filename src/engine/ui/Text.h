@@ -51,8 +51,8 @@ class Text final : public Renderer {
   // What its letters cover as it is set now, in the space of its canvas or world: the lines less the air above the
   // first and below the last.
   Rect InkRect();
-  // Whether its letters are printed and on the graphics card. Those set from glyphs never are.
-  bool Printed() const { return print_.Loaded(); }
+  // Whether its letters, as they are now, are printed and on the graphics card. Those set from glyphs never are.
+  bool Printed() const { return print_.Loaded() && printFresh_; }
 
   Vec2 Measure(float maxWidth) const override;
   void Draw(Painter& painter, const Rect& rect) override;
@@ -79,8 +79,12 @@ class Text final : public Renderer {
   Style style_;
   std::string languageTag_;
   std::optional<Setting> setting_;
+  // What was printed last. Until a changed text has its turn to be printed, the old print is shown where it was.
   CachedBitmap print_;
+  bool printFresh_ = false;
   Typesetter::Ink printedInk_;
+  Vec2 printedSize_;
+  float printedMargin_ = 0;
 };
 
 }  // namespace engine

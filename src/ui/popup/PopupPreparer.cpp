@@ -1,6 +1,7 @@
 #include "ui/popup/PopupPreparer.h"
 
 #include "core/GameMain.h"
+#include "engine/render/Stage.h"
 #include "ui/popup/PopupManager.h"
 
 namespace {
@@ -19,4 +20,14 @@ Routine PopupPreparer::Prepare() {
     if (Popup* popup = PopupManager::GetPopup(type)) popup->Prepare();
     co_await NextFrame();
   }
+  // Then what their first frames show, a little in each frame of the house, before it is drawn: after drawing, the
+  // graphics driver would first have to finish the frame that uses the sheet of pictures.
+  for (const Popup::Type type : kWindows) {
+    Popup* popup = PopupManager::FindCreated(type);
+    if (!popup) continue;
+    do {
+      co_await NextFrame();
+    } while (!popup->IsOpen() && !Stage::Warm(popup->node()));
+  }
+  done = true;
 }
