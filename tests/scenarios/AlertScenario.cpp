@@ -63,12 +63,15 @@ TEST_F(AlertScenario, TheLineKeepsOffTheDogsAndTheBadgesOfTheHouse) {
 TEST_F(AlertScenario, TheLineCoversNoControlOfAnOpenWindow) {
   StartPlaying(SavedGame::Furnished, DateTime(2026, 12, 20, 12));
   for (const char* button : {"buttonSettings", "buttonSeasonalEvent"}) {
-    Tap(button);
-    Wait(0.5);
-    Alert();
-    EXPECT_THAT(CoveredControls(), testing::IsEmpty()) << button;
-    Back();
-    Wait(3);
+    for (const bool alertFirst : {false, true}) {
+      if (alertFirst) Alert();
+      Tap(button);
+      Wait(0.5);
+      if (!alertFirst) Alert();
+      EXPECT_THAT(CoveredControls(), testing::IsEmpty()) << button << (alertFirst ? ", opened under the line" : "");
+      Back();
+      Until([] { return Hud().Alert().empty(); }, 10);
+    }
   }
 }
 

@@ -222,4 +222,12 @@ class alignas(kCacheLine) Node final : public Tracked {
   mutable std::vector<std::pair<float, Vec2>> measured_;
 };
 
+// Visits a node and each one below it that is shown: active, visible and not wholly faded, as its parents are.
+template <class Visit>
+void ForEachShown(Node& node, const Visit& visit) {
+  if (!node.ActiveSelf() || !node.visible || node.alpha <= 0) return;
+  visit(node);
+  for (const auto& child : node.children()) ForEachShown(*child, visit);
+}
+
 }  // namespace engine

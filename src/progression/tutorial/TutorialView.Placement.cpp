@@ -93,14 +93,6 @@ float RoomAround(Vec2 point, std::span<const Rect> avoided) {
 
 float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
 
-// Visits each node shown under a node.
-template <class Visit>
-void ForEachShown(Node& node, const Visit& visit) {
-  if (!node.ActiveSelf() || !node.visible || node.alpha <= 0) return;
-  visit(node);
-  for (const auto& child : node.children()) ForEachShown(*child, visit);
-}
-
 template <class Visit>
 void ForEachShownText(Node& node, const Visit& visit) {
   ForEachShown(node, [&](Node& shown) {

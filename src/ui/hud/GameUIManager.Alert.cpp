@@ -7,6 +7,9 @@
 namespace {
 
 constexpr float kAlertFadeSeconds = 2;
+// A window pops in over this long, and the line waits that long before it stands anew over it.
+constexpr double kWindowComesToRest = 0.2;
+constexpr float kAlertSlideSeconds = 0.15f;
 // Where the line may stand: its usual place, or up to this far above or below it, by steps. Each unit away costs as
 // much as hiding this part of a character.
 constexpr float kFarthestShift = 420;
@@ -25,20 +28,12 @@ struct Sight {
   bool whole = true;
 };
 
-template <class Visit>
-void ForEachShown(Node& node, const Visit& visit) {
-  if (!node.ActiveSelf() || !node.visible || node.alpha <= 0) return;
-  visit(node);
-  for (const auto& child : node.children()) ForEachShown(*child, visit);
-}
-
 // What the player may press on a window: its buttons, tabs, sliders and fields, but not its lists as a whole.
 void AddControls(Node& window, std::vector<Sight>& sights) {
   ForEachShown(window, [&](Node& node) {
-    for (const PointerTarget* control : node.GetAll<PointerTarget>()) {
-      if (&control->node() == &node && control->Enabled() && !dynamic_cast<const ScrollView*>(control)) {
-        sights.push_back({node.WorldRect(), kCoveredControl});
-      }
+    if (const PointerTarget* control = node.Get<PointerTarget>();
+        control && control->Enabled() && !dynamic_cast<const ScrollView*>(control)) {
+      sights.push_back({node.WorldRect(), kCoveredControl});
     }
     if (Text* label = node.Get<Text>(); label && label->Enabled() && !label->text().empty()) {
       sights.push_back({label->InkRect(), kCoveredLabel});
@@ -54,20 +49,20 @@ std::vector<Sight> AlertSights(const GameUIManager& hud) {
     return sights;
   }
   if (hud.UICanvas) AddControls(hud.UICanvas->node(), sights);
-  for (const NotificationView* badge : Scene::Root().GetAll<NotificationView>()) {
-    if (badge->notiIcon && badge->notiIcon->ActiveInHierarchy()) {
+  const Camera* camera = Camera::Main();
+  ForEachShown(Scene::Root(), [&](Node& node) {
+    const NotificationView* badge = node.Get<NotificationView>();
+    if (badge && badge->notiIcon && badge->notiIcon->ActiveInHierarchy()) {
       sights.push_back({badge->notiIcon->WorldRect(), kCoveredControl});
     }
-  }
-  if (const Camera* camera = Camera::Main()) {
-    for (const Entity* character : Scene::Root().GetAll<Entity>()) {
-      const SpriteRenderer* picture = character->spriteModel;
-      if (!picture || !picture->ActiveAndEnabled() || !character->node().ActiveInHierarchy()) continue;
+    const Entity* character = node.Get<Entity>();
+    const SpriteRenderer* picture = character ? character->spriteModel : nullptr;
+    if (camera && picture && picture->ActiveAndEnabled() && picture->node().ActiveInHierarchy()) {
       const Rect world = picture->node().WorldTransform().Bounds(picture->Bounds());
       sights.push_back(
           {{camera->WorldToCanvas(world.min), camera->WorldToCanvas(world.max)}, kCoveredCharacter, false});
     }
-  }
+  });
   return sights;
 }
 
@@ -92,6 +87,7 @@ void GameUIManager::ShowAlert(const std::string& text, float duration) {
   self.alertText->SetText(text);
   self.alertRoot->SetActive(true);
   self.alertRoot->alpha = 1;
+  self.placingAlert.Stop();
   self.PlaceAlert();
   tween::PopIn(*self.alertRoot, 0.1f);
   tween::Fade(*self.alertRoot, 0, kAlertFadeSeconds).SetDelay(duration).OnComplete([&self] {
@@ -125,4 +121,20 @@ void GameUIManager::PlaceAlert() {
     }
   }
   alertRoot->position.y = alertRest + chosen;
+  alertOver = PopupManager::Exists() ? PopupManager::Opened() : std::vector<Popup*>{};
+}
+
+// A window that opens or closes under the line changes what the line would hide: once the window has come to rest,
+// the line slides to where it hides least of it.
+void GameUIManager::FollowWindowsWithAlert() {
+  if (!alertRoot || !alertRoot->ActiveSelf() || !PopupManager::Exists() || placingAlert.Running()) return;
+  if (PopupManager::Opened() != alertOver) placingAlert = StartRoutine(PlaceAlertOnceWindowsRest());
+}
+
+Routine GameUIManager::PlaceAlertOnceWindowsRest() {
+  co_await WaitRealSeconds(kWindowComesToRest);
+  const float from = alertRoot->position.y;
+  PlaceAlert();
+  const float to = std::exchange(alertRoot->position.y, from);
+  tween::MoveLocalY(*alertRoot, to, kAlertSlideSeconds);
 }

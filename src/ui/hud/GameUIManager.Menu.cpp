@@ -61,6 +61,7 @@ Routine GameUIManager::ShareScreenShot() {
 
 void GameUIManager::Update() {
   if (Input::GetKeyDown(Key::Back) && GameMain::initialized && GamePlay().tutorialFinished) OnBackKey();
+  FollowWindowsWithAlert();
 }
 
 void GameUIManager::OnBackKey() {

@@ -8,6 +8,7 @@ class MiniGameBasketball;
 class MiniGameFindGoal;
 class MiniGameMatchCard;
 class Place;
+class Popup;
 class StaffUIElement;
 class PopupNetworkError;
 class TutorialModel;
@@ -143,12 +144,17 @@ class GameUIManager final : public MonoSingleton<GameUIManager> {
   Node *seasonalUIRoot = nullptr, *backpackUIRoot = nullptr;
   Place *garden = nullptr, *lab = nullptr, *beach = nullptr;
   void PlaceAlert();
+  void FollowWindowsWithAlert();
+  Routine PlaceAlertOnceWindowsRest();
 
   Node* alertRoot = nullptr;
   Text* alertText = nullptr;
   // Its usual height.
   float alertRest = 0;
   std::string last;
+  // The windows that were open when the line was placed.
+  std::vector<Popup*> alertOver;
+  RoutineHandle placingAlert;
   ParticleSystem* FXCatnipShower = nullptr;
   Tween hideLoading, endCatnipShower;
   bool screenShotLocked = false;
