@@ -193,6 +193,7 @@ Gate::Gate(Options options, RefusalLog& refusals, Answer answer)
 }
 
 Gate::~Gate() {
+  stopping_ = true;
   const uint64_t one = 1;
   [[maybe_unused]] const ssize_t written = write(stopped_, &one, sizeof one);
   thread_.join();
@@ -208,15 +209,14 @@ void Gate::Run() {
     const int ready = epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), Patience(options_.clock()));
     const Clock::time_point now = options_.clock();
     // A stop comes before whatever else is ready.
-    if (std::any_of(events.begin(), events.begin() + std::max(ready, 0),
-                    [this](const epoll_event& event) { return event.data.fd == stopped_; })) {
+    if (stopping_) {
       for (const auto& [arriving, connection] : arriving_) Close(arriving, connection.host, connection.held);
       arriving_.clear();
       quiet_.clear();
       close(listener_);
       return;
     }
-    for (int i = 0; i < ready; ++i) {
+    for (int i = 0; i < ready && !stopping_; ++i) {
       const int socket = events[i].data.fd;
       try {
         if (socket == listener_) {
@@ -263,7 +263,7 @@ void Gate::PauseAccepting(bool pause, Clock::time_point now) {
 }
 
 void Gate::AcceptAll(Clock::time_point now) {
-  for (int i = 0; i < kMostAcceptsARound; ++i) {
+  for (int i = 0; i < kMostAcceptsARound && !stopping_; ++i) {
     sockaddr_storage from{};
     socklen_t length = sizeof from;
     const int socket = accept4(listener_, reinterpret_cast<sockaddr*>(&from), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
@@ -451,7 +451,8 @@ void Gate::HandOver(int socket, Arriving& arriving, Clock::time_point now) {
     }
     shutdown(socket, SHUT_RDWR);
     Close(socket, host, held);
-    if (held > kHeavyBodyBytes) Trim(false);
+    // A process that stops gives everything back as it ends.
+    if (held > kHeavyBodyBytes && !stopping_) Trim(false);
   };
   if (!workers_.TryEnqueue(job, held > kHeavyBodyBytes)) {
     refusals_.Note(Reason::LimitReached, TextOf(host), now);

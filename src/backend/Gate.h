@@ -120,6 +120,8 @@ class Gate {
   int epoll_ = -1;
   // Readable from the stop on, so that every wait ends.
   int stopped_ = -1;
+  // Set as the stop begins, so that the gate and the workers leave what they do at the next step.
+  std::atomic<bool> stopping_ = false;
   ArrivingMap arriving_;
   // The watched connections, the one that has been quiet longest first.
   std::list<int> quiet_;
