@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <new>
 #include <stdexcept>
 
@@ -43,12 +45,16 @@ constexpr int kAddressBits = 128;
 // An IPv4 address in IPv6 begins with these.
 constexpr int kMappedPrefixBits = 96;
 
-// A server holds a file for each connection, and a few thousand are ordinary.
-void AllowAllTheFilesThatMayBeHad() {
+// A server holds a file for each connection, and a few thousand are ordinary. Returns how many the process may open.
+size_t AllowAllTheFilesThatMayBeHad() {
   rlimit files{};
-  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
-  files.rlim_cur = files.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &files);
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return std::numeric_limits<size_t>::max();
+  if (files.rlim_cur < files.rlim_max) {
+    const rlim_t allowed = files.rlim_cur;
+    files.rlim_cur = files.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &files) != 0) files.rlim_cur = allowed;
+  }
+  return static_cast<size_t>(std::min<rlim_t>(files.rlim_cur, std::numeric_limits<size_t>::max()));
 }
 
 int Listen(const std::string& host, int port) {
@@ -172,7 +178,8 @@ Gate::Gate(Options options, RefusalLog& refusals, Answer answer)
       refusals_(refusals),
       answer_(std::move(answer)),
       workers_(kWorkers, kMostWaiting, kMostLargeAtOnce, [this] { Idle(); }) {
-  AllowAllTheFilesThatMayBeHad();
+  const size_t files = AllowAllTheFilesThatMayBeHad();
+  mostConnections_ = files - std::min(kSpareFiles, files / 2);
   listener_ = Listen(options_.host, options_.port);
   if (listener_ < 0) throw std::runtime_error(fmt::format("cannot listen on {} port {}", options_.host, options_.port));
   port_ = PortOf(listener_);
@@ -186,6 +193,7 @@ Gate::Gate(Options options, RefusalLog& refusals, Answer answer)
 }
 
 Gate::~Gate() {
+  stopping_ = true;
   const uint64_t one = 1;
   [[maybe_unused]] const ssize_t written = write(stopped_, &one, sizeof one);
   thread_.join();
@@ -201,26 +209,26 @@ void Gate::Run() {
     const int ready = epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), Patience(options_.clock()));
     const Clock::time_point now = options_.clock();
     // A stop comes before whatever else is ready.
-    if (std::any_of(events.begin(), events.begin() + std::max(ready, 0),
-                    [this](const epoll_event& event) { return event.data.fd == stopped_; })) {
+    if (stopping_) {
       for (const auto& [arriving, connection] : arriving_) Close(arriving, connection.host, connection.held);
       arriving_.clear();
+      quiet_.clear();
       close(listener_);
       return;
     }
-    for (int i = 0; i < ready; ++i) {
+    for (int i = 0; i < ready && !stopping_; ++i) {
       const int socket = events[i].data.fd;
       try {
         if (socket == listener_) {
           AcceptAll(now);
         } else if (const auto found = arriving_.find(socket); found != arriving_.end()) {
-          if (!ReadFrom(socket, found->second, now)) arriving_.erase(found);
+          if (!ReadFrom(socket, found->second, now)) Forget(found);
         }
       } catch (const std::bad_alloc&) {
         // The connection that memory ran out for is let go, and the others are served.
         if (const auto found = arriving_.find(socket); found != arriving_.end()) {
           Close(socket, found->second.host, found->second.held);
-          arriving_.erase(found);
+          Forget(found);
         }
       }
     }
@@ -255,12 +263,14 @@ void Gate::PauseAccepting(bool pause, Clock::time_point now) {
 }
 
 void Gate::AcceptAll(Clock::time_point now) {
-  for (int i = 0; i < kMostAcceptsARound; ++i) {
+  for (int i = 0; i < kMostAcceptsARound && !stopping_; ++i) {
     sockaddr_storage from{};
     socklen_t length = sizeof from;
     const int socket = accept4(listener_, reinterpret_cast<sockaddr*>(&from), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (socket >= 0) {
       Take(socket, AddressOf(from), now);
+    } else if ((errno == EMFILE || errno == ENFILE) && ShedQuietest(now)) {
+      // Other files than connections took the room: the quietest connection gives its own to the one that waits.
     } else if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
       // The connection stays queued until there is room; trying again at once would only spin.
       PauseAccepting(true, now);
@@ -275,6 +285,7 @@ void Gate::Take(int socket, const Address& address, Clock::time_point now) {
   const bool trusted =
       std::ranges::any_of(options_.trustedProxies, [&](const Network& proxy) { return Contains(proxy, address); });
   const Address host = HostOf(address);
+  bool full = false;
   try {
     const std::scoped_lock lock(mutex_);
     int& held = connections_[host];
@@ -284,9 +295,17 @@ void Gate::Take(int socket, const Address& address, Clock::time_point now) {
       return;
     }
     ++held;
+    full = ++open_ > mostConnections_;
   } catch (const std::bad_alloc&) {
     Tell(socket, kBusy);
     close(socket);
+    return;
+  }
+  // Whoever has said nothing for longest makes room. When every connection is being answered, this one has to wait.
+  if (full && !ShedQuietest(now)) {
+    refusals_.Note(Reason::LimitReached, TextOf(host), now);
+    Tell(socket, kBusy);
+    Close(socket, host, 0);
     return;
   }
   const int yes = 1;
@@ -295,14 +314,45 @@ void Gate::Take(int socket, const Address& address, Clock::time_point now) {
     Arriving arriving{IncomingRequest(now, options_.mostBodyBytes), host, trusted};
     // A client usually sends its request as it connects.
     if (!ReadFrom(socket, arriving, now)) return;
-    epoll_event event{.events = EPOLLIN, .data = {.fd = socket}};
-    epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &event);
-    arriving.watched = true;
-    arriving_.emplace(socket, std::move(arriving));
+    Watch(socket, std::move(arriving));
   } catch (const std::bad_alloc&) {
     Tell(socket, kBusy);
     Close(socket, host, 0);
   }
+}
+
+void Gate::Watch(int socket, Arriving arriving) {
+  quiet_.push_back(socket);
+  arriving.inQuiet = std::prev(quiet_.end());
+  arriving.watched = true;
+  try {
+    arriving_.emplace(socket, std::move(arriving));
+  } catch (const std::bad_alloc&) {
+    quiet_.pop_back();
+    throw;
+  }
+  epoll_event event{.events = EPOLLIN, .data = {.fd = socket}};
+  epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &event);
+}
+
+void Gate::Forget(ArrivingMap::iterator arriving) {
+  if (arriving->second.watched) quiet_.erase(arriving->second.inQuiet);
+  arriving_.erase(arriving);
+}
+
+bool Gate::ShedQuietest(Clock::time_point now) {
+  if (quiet_.empty()) return false;
+  const auto quietest = arriving_.find(quiet_.front());
+  const Arriving& arriving = quietest->second;
+  // One that has begun a request is told to try again later; one that has said nothing is not waited for.
+  if (arriving.request.Begun()) {
+    Refuse(quietest->first, arriving, kBusy, Reason::LimitReached, now);
+  } else {
+    refusals_.Note(Reason::LimitReached, TextOf(arriving.host), now);
+    Close(quietest->first, arriving.host, arriving.held);
+  }
+  Forget(quietest);
+  return true;
 }
 
 bool Gate::ReadFrom(int socket, Arriving& arriving, Clock::time_point now) {
@@ -325,6 +375,7 @@ bool Gate::ReadSome(int socket, Arriving& arriving, Clock::time_point now) {
       ended = received == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
       break;
     }
+    if (arriving.watched) quiet_.splice(quiet_.end(), quiet_, arriving.inQuiet);
     const bool headless = !request.HeadCame();
     request.Take({buffer.data(), static_cast<size_t>(received)}, now);
     read += static_cast<size_t>(received);
@@ -374,7 +425,7 @@ void Gate::CutOffLate(Clock::time_point now) {
       } else {
         Close(arriving->first, arriving->second.host, arriving->second.held);
       }
-      arriving = arriving_.erase(arriving);
+      Forget(arriving++);
     } else {
       ++arriving;
     }
@@ -400,7 +451,8 @@ void Gate::HandOver(int socket, Arriving& arriving, Clock::time_point now) {
     }
     shutdown(socket, SHUT_RDWR);
     Close(socket, host, held);
-    if (held > kHeavyBodyBytes) Trim(false);
+    // A process that stops gives everything back as it ends.
+    if (held > kHeavyBodyBytes && !stopping_) Trim(false);
   };
   if (!workers_.TryEnqueue(job, held > kHeavyBodyBytes)) {
     refusals_.Note(Reason::LimitReached, TextOf(host), now);
@@ -420,6 +472,7 @@ void Gate::Close(int socket, const Address& host, size_t held) {
   close(socket);
   bodyBytesHeld_ -= held;
   const std::scoped_lock lock(mutex_);
+  --open_;
   const auto count = connections_.find(host);
   if (count != connections_.end() && --count->second == 0) connections_.erase(count);
 }

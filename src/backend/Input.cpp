@@ -45,9 +45,22 @@ bool HasSaneShape(std::string_view text, bool limitsArrays) {
   return true;
 }
 
-Json ParseShaped(std::string_view text, bool limitsArrays) {
+Json ParseShaped(std::string_view text, bool limitsArrays, const std::atomic<bool>* givenUp = nullptr) {
   if (!HasSaneShape(text, limitsArrays)) return nullptr;
-  Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  struct GivenUp {};
+  Json json;
+  try {
+    Json::parser_callback_t check = nullptr;
+    if (givenUp != nullptr) {
+      check = [givenUp](int, Json::parse_event_t, Json&) {
+        if (*givenUp) throw GivenUp{};
+        return true;
+      };
+    }
+    json = Json::parse(text, check, /*allow_exceptions=*/false);
+  } catch (const GivenUp&) {
+    return nullptr;
+  }
   if (!json.is_object()) return nullptr;
   return json;
 }
@@ -56,7 +69,9 @@ Json ParseShaped(std::string_view text, bool limitsArrays) {
 
 Json ParseObject(std::string_view text) { return ParseShaped(text, /*limitsArrays=*/false); }
 
-Json ParseRequest(std::string_view text) { return ParseShaped(text, /*limitsArrays=*/true); }
+Json ParseRequest(std::string_view text, const std::atomic<bool>& givenUp) {
+  return ParseShaped(text, /*limitsArrays=*/true, &givenUp);
+}
 
 std::string_view Trimmed(std::string_view text) {
   while (text.starts_with(' ')) text.remove_prefix(1);

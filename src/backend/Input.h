@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
@@ -10,8 +11,9 @@ using Json = nlohmann::ordered_json;
 
 // Null unless the text is a JSON object of sane depth and width.
 Json ParseObject(std::string_view text);
-// The same for what a client sends, whose arrays are no wider than its objects.
-Json ParseRequest(std::string_view text);
+// The same for what a client sends, whose arrays are no wider than its objects. A large one takes a while, and it is
+// given up, as null, as soon as `givenUp` is set.
+Json ParseRequest(std::string_view text, const std::atomic<bool>& givenUp);
 
 // Without the spaces at its ends.
 std::string_view Trimmed(std::string_view text);

@@ -259,7 +259,9 @@ std::vector<std::string> Protocol::Paths() {
 Protocol::Reply Protocol::Answer(std::string_view path, std::string_view body, std::string_view client) try {
   const auto* operation = std::ranges::find(kOperations, path, &Operation::path);
   if (operation == std::end(kOperations)) return Refuse(kNotFound, "there is no such path");
-  const Json request = ParseRequest(body);
+  const Json request = ParseRequest(body, stopping_);
+  // What is not yet read would only be refused at the database.
+  if (stopping_) return Refuse(kStopping.status, kStopping.reason);
   if (request.is_null()) return Refuse(kBadRequest, "the body is not an acceptable JSON object");
   const Allowances allowances{newPlayers_, couponTriesOfAddresses_, couponTriesOfPlayers_};
   const std::function<void(const std::function<void(Store&)>&)> withStore = [this](const auto& work) {

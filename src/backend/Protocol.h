@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -42,7 +43,7 @@ class Protocol {
   const bool renewsDamagedDatabase_;
   std::mutex mutex_;
   std::optional<Store> store_;  // Empty while a new database could not be begun.
-  bool stopping_ = false;
+  std::atomic<bool> stopping_ = false;
   Clock clock_;
   TokenBucket<std::string> newPlayers_;
   TokenBucket<std::string> couponTriesOfAddresses_;

@@ -6,7 +6,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -58,12 +59,17 @@ constexpr size_t kRealPlayers = 4;
 constexpr size_t kMostAttackers = 8;
 constexpr size_t kMostConnectionsEach = 32;
 constexpr auto kReplyPatience = 20s;
+// As many files as a server is often allowed, so that a crowd of connections reaches the limit.
+constexpr rlim_t kServerFiles = 1024;
+// Addresses from which a crowd holds silent connections, each as many as one address may.
+constexpr size_t kCrowdAddresses = 80;
 
 std::filesystem::path ServerProgram() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tibblefold-server";
 }
 
-// A tibblefold-server of its own, on a free port, stopped as an operator stops it.
+// A tibblefold-server of its own, on a free port, that may open only a common number of files, stopped as an operator
+// stops it.
 class ServerUnderSiege {
  public:
   explicit ServerUnderSiege(const std::filesystem::path& database) {
@@ -74,16 +80,23 @@ class ServerUnderSiege {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     // What it refuses is told on standard error, which is kept out of the way.
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (database.string() + ".log").c_str(),
-                                     O_WRONLY | O_CREAT | O_APPEND, 0600);
-    const int error = posix_spawn(&id_, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const std::string log = database.string() + ".log";
+    id_ = fork();
+    if (id_ == 0) {
+      // Only what a child of a process with threads may do before it becomes the server.
+      close(output[0]);
+      const rlimit files{.rlim_cur = kServerFiles, .rlim_max = kServerFiles};
+      const int errors = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+      if (setrlimit(RLIMIT_NOFILE, &files) != 0 || dup2(output[1], STDOUT_FILENO) < 0 ||
+          dup2(errors, STDERR_FILENO) < 0) {
+        _exit(127);
+      }
+      execv(program.c_str(), argv.data());
+      _exit(127);
+    }
     close(output[1]);
-    if (error != 0) throw std::runtime_error("cannot start " + program);
+    if (id_ < 0) throw std::runtime_error("cannot start " + program);
     std::string line;
     for (char c = 0; read(output[0], &c, 1) == 1 && c != '\n';) line += c;
     close(output[0]);
@@ -147,6 +160,13 @@ class Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
   ~Connection() { close(socket_); }
+
+  // Whether the server has let it go.
+  bool HungUp() const {
+    pollfd waiting{.fd = socket_, .events = POLLIN, .revents = 0};
+    char said = 0;
+    return !connected_ || (poll(&waiting, 1, 0) > 0 && recv(socket_, &said, 1, MSG_PEEK | MSG_DONTWAIT) <= 0);
+  }
 
   bool Send(std::string_view bytes) const {
     return connected_ && send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
@@ -328,6 +348,17 @@ void OddHeads(int port, const std::string& from, Dice& dice, const std::atomic<b
   }
 }
 
+// As many silent connections as one address may hold, each made again as soon as the server lets it go.
+void Crowd(int port, const std::string& from, const std::atomic<bool>& stop) {
+  std::vector<std::unique_ptr<Connection>> connections;
+  while (!stop) {
+    std::erase_if(connections, [](const auto& connection) { return connection->HungUp(); });
+    while (!stop && connections.size() < kMostConnectionsEach)
+      connections.push_back(std::make_unique<Connection>(port, from));
+    std::this_thread::sleep_for(20ms);
+  }
+}
+
 struct Kind {
   const char* name;
   Mischief mischief;
@@ -352,6 +383,13 @@ class Siege {
           Dice own(seed);
           while (!stop) mischief(port, from, own, stop);
         });
+      }
+    }
+    // A crowd from many addresses, which no limit of one address holds back, to fill the server's files.
+    if (dice.Below(2) == 0) {
+      description_ += fmt::format(", {} × silent crowd", kCrowdAddresses * kMostConnectionsEach);
+      for (size_t i = 0; i < kCrowdAddresses; ++i) {
+        threads_.emplace_back([&stop, port, from = fmt::format("127.0.1.{}", 1 + i)] { Crowd(port, from, stop); });
       }
     }
   }
@@ -445,13 +483,21 @@ void Besiege(int seed, int seconds, std::string& attack) {
     }
   }
   fmt::print(
-      "seed {} ({}): at most {:.0f} MB under attack and {:.0f} MB after, sign-in p99 {:.0f} ms of {}, stop {:.0f} ms\n",
-      seed, attack, peakMb, afterMb, Ms(p99), tally.signIns.size(), Ms(stopTime));
+      "seed {} ({}): at most {:.0f} MB under attack and {:.0f} MB after, sign-in p99 {:.0f} ms and longest {:.0f} ms "
+      "of "
+      "{}, stop {:.0f} ms\n",
+      seed, attack, peakMb, afterMb, Ms(p99), Ms(std::ranges::max(tally.signIns)), tally.signIns.size(), Ms(stopTime));
 }
 
 }  // namespace
 
 bool TryServer(const Trial& trial) {
+  // The crowd needs a file for each connection in this process too.
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
   const int failed = Process::RunAll(trial.seeds, trial.jobs, [&](int index) {
     const int seed = trial.firstSeed + index;
     std::string attack;
