@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include "engine/Engine.h"
 #include "engine/render/CachedBitmap.h"
@@ -240,7 +241,25 @@ TEST_F(Drawing, NewLabelsTakeTurnsWithPicturesAndKeepTheirOldPrintUntilANewOneHa
   LoadingShare::Share(false);
 }
 
-TEST_F(Drawing, AHiddenWindowIsReadiedALittleInEachDrawnFrameAndOpensWithNothingNew) {
+// Takes that much of the processor in each frame.
+class Busy final : public Component {
+ public:
+  double ms = 0;
+
+  void Update() override {
+    for (const double until = ThreadCpuMs() + ms; ThreadCpuMs() < until;) {
+    }
+  }
+
+ private:
+  static double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+  }
+};
+
+TEST_F(Drawing, AHiddenWindowIsReadiedInTheTimeThatFramesLeaveAndOpensWithNothingNew) {
   Node& window = View().Fill().Hidden().Into(canvas).node();
   const std::vector<Sprite> covers = Sprite::AllWithPrefix("gacha_cover_");
   ASSERT_GT(covers.size(), 2u);
@@ -249,20 +268,34 @@ TEST_F(Drawing, AHiddenWindowIsReadiedALittleInEachDrawnFrameAndOpensWithNothing
   View().Size(100, 100).Into(window).node().Add<Image>("title_logo");
   View().Size(100, 100).Hidden().Into(window).node().Add<Image>("cat01_00");
   window.LayOutAhead();
-  EXPECT_FALSE(Stage::Warm(window)) << "only while the frames share their loading";
+  Busy& busy = scene.Add<Busy>();
+  Stage::ReadyAhead(&window);
+  Loop::Step(Time::kFixedStep, Stage::Draw);
+  EXPECT_FALSE(Stage::ReadiedAhead()) << "only while the frames share their loading";
   LoadingShare::Share(true);
   Loop::Step(Time::kFixedStep);
   Loop::Step(Time::kFixedStep);
-  EXPECT_FALSE(Stage::Warm(window)) << "frames that are not drawn have no time to spare";
-  EXPECT_EQ(LoadedAmong(covers), 0u);
+  EXPECT_EQ(LoadedAmong(covers), 0u) << "frames that are not drawn have no time to spare";
 
+  // Frames that take all of their time leave none, but a slow machine still readies, one thing a frame at most.
+  busy.ms = 2 * LoadingShare::kFrameBudgetMs;
+  std::vector<size_t> loaded;
+  for (int frame = 0; frame < 150; ++frame) {
+    Loop::Step(Time::kFixedStep, Stage::Draw);
+    EXPECT_FALSE(Stage::ReadiedAhead());
+    loaded.push_back(LoadedAmong(covers) + (label.Printed() ? 1 : 0));
+  }
+  EXPECT_EQ(loaded[0], 0u) << "a frame that took all of its time leaves nothing";
+  EXPECT_GT(loaded.back(), 0u);
+  EXPECT_LT(loaded.back(), covers.size());
+  for (size_t frame = 1; frame < loaded.size(); ++frame) EXPECT_LE(loaded[frame], loaded[frame - 1] + 1);
+
+  busy.ms = 0;
   size_t frames = 0;
   for (bool ready = false; !ready && frames < 4 * covers.size(); ++frames) {
     Loop::Step(Time::kFixedStep, Stage::Draw);
-    ready = Stage::Warm(window);
-    if (frames == 0) EXPECT_LT(LoadedAmong(covers), covers.size()) << "all are more than a frame may ready";
+    ready = Stage::ReadiedAhead();
   }
-  EXPECT_GT(frames, 1u);
   EXPECT_EQ(LoadedAmong(covers), covers.size());
   EXPECT_TRUE(label.Printed());
   EXPECT_FALSE(Sprite("title_logo").Loaded()) << "too large to ready, it is left for the frame that shows it";
@@ -275,6 +308,7 @@ TEST_F(Drawing, AHiddenWindowIsReadiedALittleInEachDrawnFrameAndOpensWithNothing
   Stage::onUnfinished = {};
   EXPECT_EQ(unfinished, 0);
   EXPECT_TRUE(Sprite("title_logo").Loaded());
+  Stage::ReadyAhead(nullptr);
   LoadingShare::Share(false);
 }
 

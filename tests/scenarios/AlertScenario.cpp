@@ -1,3 +1,5 @@
+#include <set>
+
 #include "cats/Customer.h"
 #include "core/GameMain.h"
 #include "core/Localization.h"
@@ -16,6 +18,10 @@ constexpr float kNoticeable = 0.2f;
 class AlertScenario : public Scenario {
  protected:
   static Rect Line() { return Scene::Root().Find("alertRoot")->WorldRect(); }
+  static bool LineShown() {
+    const Node* line = Scene::Root().Find("alertLine");
+    return line->ActiveInHierarchy() && line->alpha * line->parent()->alpha > 0;
+  }
 
   void Alert() {
     GameUIManager::ShowAlert(Localized("local_27"));
@@ -66,9 +72,17 @@ TEST_F(AlertScenario, TheLineCoversNoControlOfAnOpenWindow) {
     for (const bool alertFirst : {false, true}) {
       if (alertFirst) Alert();
       Tap(button);
-      Wait(0.5);
+      // In every frame of the opening, as the window grows.
+      std::set<std::string> covered;
+      driver().WaitFor(
+          [&] {
+            if (LineShown()) std::ranges::copy(CoveredControls(), std::inserter(covered, covered.end()));
+            return false;
+          },
+          0.5);
       if (!alertFirst) Alert();
-      EXPECT_THAT(CoveredControls(), testing::IsEmpty()) << button << (alertFirst ? ", opened under the line" : "");
+      std::ranges::copy(CoveredControls(), std::inserter(covered, covered.end()));
+      EXPECT_THAT(covered, testing::IsEmpty()) << button << (alertFirst ? ", opened under the line" : "");
       Back();
       Until([] { return Hud().Alert().empty(); }, 10);
     }

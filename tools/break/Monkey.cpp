@@ -131,9 +131,11 @@ void Monkey::StepTowardsHall() {
   Process::StillAlive();
   // The finger may point at something that a window hides.
   if (driver_.FollowTutorial() && !dice_.OneIn(10)) return;
-  if (!Cover().empty()) {
+  const bool away = WorldCamera::X != 0 || WorldCamera::Y != 0;
+  // A swipe goes through what the tutorial lays over the world, as a player would find.
+  if (!Cover().empty() && !(away && dice_.OneIn(2))) {
     if (dice_.OneIn(5) || !TapOne(Closes)) TapOne(Cheap);
-  } else if (WorldCamera::X != 0 || WorldCamera::Y != 0) {
+  } else if (away) {
     const Vec2 middle = Screen::WindowSize() / 2;
     const Vec2 reach = middle * Vec2{0.5f * WorldCamera::X, -0.5f * WorldCamera::Y};
     Swipe(middle - reach, middle + reach, Driver::kSwipeSeconds);

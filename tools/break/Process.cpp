@@ -1,5 +1,6 @@
 #include "break/Process.h"
 
+#include <execinfo.h>
 #include <fmt/core.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -23,6 +24,17 @@ void RequireSuccess(int status) {
   if (status == 0) return;
   if (!WIFSIGNALED(status)) throw std::runtime_error("the game failed");
   throw std::runtime_error(WTERMSIG(status) == SIGALRM ? "the game hung" : strsignal(WTERMSIG(status)));
+}
+
+// Says where the process was when it was found hung, then dies of the alarm as before.
+void TellWhereHung(int signal) {
+  constexpr int kDeepest = 64;
+  void* frames[kDeepest];
+  constexpr std::string_view kHeading = "hung here (addr2line -Cfpe BINARY ADDRESS...):\n";
+  (void)!write(STDERR_FILENO, kHeading.data(), kHeading.size());
+  backtrace_symbols_fd(frames, backtrace(frames, kDeepest), STDERR_FILENO);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
 }
 
 }  // namespace
@@ -56,7 +68,16 @@ void Process::Kill() const {
   if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) RequireSuccess(status);
 }
 
-void Process::StillAlive() { alarm(kHungSeconds); }
+void Process::StillAlive() {
+  static const bool told = [] {
+    // The first backtrace loads what it needs, which a signal handler may not.
+    void* frame = nullptr;
+    backtrace(&frame, 1);
+    return std::signal(SIGALRM, TellWhereHung) != SIG_ERR;
+  }();
+  (void)told;
+  alarm(kHungSeconds);
+}
 
 int Process::RunAll(int count, int atOnce, const std::function<void(int)>& job) {
   int failed = 0;

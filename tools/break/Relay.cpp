@@ -31,15 +31,38 @@ Relay::Relay(const std::string& serverUrl)
           fmt::format("http://127.0.0.1:{}{}", port_, serverUrl.substr(serverUrl.find('/', serverUrl.rfind(':'))))),
       listener_([this] {
         std::vector<std::jthread> passes;
-        for (int connection = 0; (connection = socket_.Accept()) >= 0;) {
+        for (int connection = 0; (connection = socket_.Accept()) >= 0 && Opened(connection);) {
           passes.emplace_back([this, connection] {
             Pass(connection);
-            close(connection);
+            Closed(connection);
           });
         }
       }) {}
 
-Relay::~Relay() { socket_.StopListening(); }
+Relay::~Relay() {
+  {
+    const std::scoped_lock lock(connectionsLock_);
+    going_ = true;
+    for (const int connection : connections_) shutdown(connection, SHUT_RDWR);
+  }
+  socket_.StopListening();
+}
+
+bool Relay::Opened(int connection) {
+  const std::scoped_lock lock(connectionsLock_);
+  if (going_) {
+    close(connection);
+    return false;
+  }
+  connections_.insert(connection);
+  return true;
+}
+
+void Relay::Closed(int connection) {
+  const std::scoped_lock lock(connectionsLock_);
+  connections_.erase(connection);
+  close(connection);
+}
 
 void Relay::Pass(int connection) const {
   const std::string request = ReadRequest(connection);

@@ -62,7 +62,7 @@ void TimeScene(BusyGame& game, int mostDrawCalls, Report& report) {
   Report::Note("speed without drawing, by the frame thread's time", kUndrawnSeconds * 1000 / watch.CpuMs(), "x cpu");
 }
 
-// In the first seconds in the hall, the slower windows are readied ahead, a little in each frame.
+// In the first seconds in the hall, the slower windows are readied ahead, in what each frame leaves of its time.
 void TimeReadying(BusyGame& game, Report& report) {
   BusyGame::Frames frames;
   while (!PopupPreparer::Done()) {
@@ -72,7 +72,7 @@ void TimeReadying(BusyGame& game, Report& report) {
   if (frames.workMs.empty()) return;
   Report::Note("frames that ready windows ahead", static_cast<double>(frames.workMs.size()));
   Report::Note("their logic, layout, batching and readying, median", Percentile(frames.workMs, 50), "ms cpu");
-  Report::Note("the same, 99th percentile", Percentile(frames.workMs, 99), "ms cpu");
+  report.AtMost("the same, 99th percentile", Percentile(frames.workMs, 99), kMostWorkMs, "ms cpu");
   report.AtMost("the same, longest", frames.LongestMs(), kLongestFrameMs, "ms cpu");
 }
 

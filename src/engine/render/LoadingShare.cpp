@@ -1,5 +1,8 @@
 #include "engine/render/LoadingShare.h"
 
+#include <time.h>
+
+#include <algorithm>
 #include <utility>
 
 #include "engine/scene/Time.h"
@@ -7,12 +10,28 @@
 namespace engine::LoadingShare {
 namespace {
 
+// Of a picture read and handed to the graphics driver.
+constexpr double kPixelsPerMs = 250'000;
+
 bool shared = false;
 int64_t frame = -1;
 int spentThisFrame = 0;
 int64_t putOff = 0;
 bool whole = false;
 bool readying = false;
+// Of the processor's time on the frame thread.
+double frameBegan = 0;
+double readyingMs = 0;
+double readyingBegan = 0;
+// From the end of the last readying to the end of the frame, which a frame of the same scene takes again.
+double restBegan = -1;
+double lastRestMs = 0;
+
+double CpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 }  // namespace
 
@@ -24,13 +43,24 @@ void StartFrame() {
   spentThisFrame = 0;
 }
 
+void FrameBegan() {
+  frameBegan = CpuMs();
+  readyingMs = 0;
+  restBegan = -1;
+}
+
+void FrameEnded() {
+  if (restBegan >= 0) lastRestMs = CpuMs() - restBegan;
+}
+
 bool Take(int cost) {
   if (!shared) return true;
   if (frame != Time::Frame()) StartFrame();
   // What is too large to ready in a little time is left for the frame that shows it, and is not waited for.
   if (readying && cost > kForReadying) return false;
   const bool roomForOne = !readying && spentThisFrame == 0;
-  if (!whole && !roomForOne && spentThisFrame + cost > (readying ? kForReadying : kPerFrame)) {
+  const bool fits = readying ? cost <= SpareForReadyingMs() * kPixelsPerMs : spentThisFrame + cost <= kPerFrame;
+  if (!whole && !roomForOne && !fits) {
     ++putOff;
     return false;
   }
@@ -44,7 +74,21 @@ int64_t PutOff() { return putOff; }
 Whole::Whole(bool on) : before_(std::exchange(whole, on)) {}
 Whole::~Whole() { whole = before_; }
 
-Readying::Readying() { readying = true; }
-Readying::~Readying() { readying = false; }
+Readying::Readying() {
+  readying = true;
+  readyingBegan = CpuMs();
+}
+Readying::~Readying() {
+  readying = false;
+  restBegan = CpuMs();
+  readyingMs += restBegan - readyingBegan;
+}
+
+double SpareForReadyingMs() {
+  const double now = CpuMs();
+  const double framesOwn = (readying ? readyingBegan : now) - frameBegan - readyingMs;
+  const double readyingNow = readying ? now - readyingBegan : 0;
+  return std::max(kFrameBudgetMs - framesOwn - lastRestMs - readyingNow, 0.0);
+}
 
 }  // namespace engine::LoadingShare

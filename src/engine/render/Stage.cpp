@@ -1,7 +1,6 @@
 #include "engine/render/Stage.h"
 
 #include <bit>
-#include <chrono>
 #include <cstdint>
 
 #include "engine/render/Batcher.h"
@@ -19,8 +18,8 @@ namespace {
 
 // Behind everything, and in the bars beside a window that is too wide.
 constexpr Color kBackdrop = Color::Hex(0x5b4034);
-// Of a frame of the house, which takes about half a millisecond, for readying what is not shown yet.
-constexpr std::chrono::microseconds kReadyingTime{150};
+// Frames in a row with no time to ready anything, after which a window is readied one thing a frame all the same.
+constexpr int kPatience = 120;
 // How far a node's children may reach out of its rectangle and still be drawn at the edge of a scroll view.
 constexpr float kOverhang = 60;
 
@@ -174,7 +173,6 @@ void Stage::Draw() {
   static Trace trace;
   items.clear();
   trace.Restart();
-  lastDrawnFrame_ = Time::Frame();
   LoadingShare::StartFrame();
   Walk walk{items, true, &trace};
   Gather(walk);
@@ -198,34 +196,82 @@ void Stage::Draw() {
     DrawItem(batcher, items[i], whole);
     if (LoadingShare::PutOff() != putOff) onUnfinished(*items[i].node);
   }
+  // Once the frame's own work is known, and before the graphics driver is handed what uses the sheet of pictures.
+  {
+    const LoadingShare::Readying readying;
+    ReadyMore();
+  }
   drawCalls_ = batcher.Flush();
   CachedBitmap::EndFrame();
 }
 
-bool Stage::Warm(Node& node) {
-  // Frames that are not drawn have no time to spare, and nobody to see what they would ready.
-  if (!LoadingShare::Sharing() || Time::Frame() - lastDrawnFrame_ > 1) return false;
+struct Stage::Warming {
+  Weak<Node> node;
+  // What the last walk below the node met, in tree order, and how many of them have been readied since.
+  std::vector<Weak<Node>> met;
+  size_t readied = 0;
+  // Whether anything new was loaded since that walk. A walk whose round loads nothing ends the readying.
+  bool loaded = false;
+  bool done = false;
+  // Frames in a row that could ready nothing.
+  int idle = 0;
+};
+
+Stage::Warming& Stage::TheWarming() {
+  static Warming warming;
+  return warming;
+}
+
+void Stage::ReadyAhead(Node* node) {
+  if (TheWarming().node != node) TheWarming() = {.node = node};
+}
+
+bool Stage::ReadiedAhead() { return !TheWarming().node || TheWarming().done; }
+
+std::vector<Weak<Node>> Stage::Drawn(Node& node) {
   static std::vector<Item> items;
-  // Nothing of it is shown.
-  static Batcher unseen;
   items.clear();
   Walk walk{items, true, nullptr, true, &node};
   Visit(node, Above(node), false, walk);
-  const LoadingShare::Readying readying;
-  const int64_t putOff = LoadingShare::PutOff();
-  const auto start = std::chrono::steady_clock::now();
-  for (const Item& item : items) {
+  std::vector<Weak<Node>> drawn;
+  drawn.reserve(items.size());
+  for (const Item& item : items) drawn.emplace_back(item.node);
+  return drawn;
+}
+
+// Whether the next is ready now, or need not be any more, rather than waiting for a frame with more time.
+bool Stage::ReadyNext(Warming& warming, bool whole) {
+  // Nothing of it is shown.
+  static Batcher unseen;
+  Node* node = warming.met[warming.readied].get();
+  if (node && node->drawn_) {
+    const int64_t putOff = LoadingShare::PutOff();
     const int spent = LoadingShare::Spent();
-    DrawItem(unseen, item, false);
-    // The rest would have to wait as well.
-    if (LoadingShare::PutOff() != putOff) break;
-    if (LoadingShare::Spent() != spent && std::chrono::steady_clock::now() - start > kReadyingTime) {
-      unseen.Discard();
-      return false;
-    }
+    DrawItem(unseen, Into(*node, Above(*node)), whole);
+    unseen.Discard();
+    if (LoadingShare::PutOff() != putOff) return false;
+    warming.loaded |= LoadingShare::Spent() != spent;
   }
-  unseen.Discard();
-  return LoadingShare::PutOff() == putOff;
+  ++warming.readied;
+  return true;
+}
+
+// Goes on where the frame before left off, for as long as this one leaves it time.
+void Stage::ReadyMore() {
+  Warming& warming = TheWarming();
+  Node* node = warming.node.get();
+  if (!LoadingShare::Sharing() || !node || warming.done) return;
+  if (warming.readied == warming.met.size()) {
+    warming = {.node = node, .met = Drawn(*node), .idle = warming.idle};
+  }
+  const size_t before = warming.readied;
+  for (bool first = true; warming.readied < warming.met.size(); first = false) {
+    // A machine too slow for the budget still readies, one thing in so many frames.
+    const bool anyway = first && warming.idle >= kPatience;
+    if ((!anyway && LoadingShare::SpareForReadyingMs() <= 0) || !ReadyNext(warming, anyway)) break;
+  }
+  warming.idle = warming.readied == before ? warming.idle + 1 : 0;
+  warming.done = warming.readied == warming.met.size() && !warming.loaded;
 }
 
 }  // namespace engine

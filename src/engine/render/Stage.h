@@ -31,10 +31,11 @@ class Stage {
   // Draws a frame, without presenting it.
   static void Draw();
   static int LastDrawCalls() { return drawCalls_; }
-  // Loads, with a little of the loading share of a frame while frames are drawn, the pictures and labels that the node
-  // and what it holds would show if it were shown now, though it may be hidden. Whether all of them are ready, but for
-  // those too large to be readied (LoadingShare::kForReadying).
-  static bool Warm(Node& node);
+  // Readies, in what each drawn frame leaves of its time (LoadingShare::kFrameBudgetMs), the pictures and labels that
+  // the node and what it holds would show if it were shown now, though it may be hidden; nullptr stops.
+  static void ReadyAhead(Node* node);
+  // Whether all of them are ready, but for those too large to be readied (LoadingShare::kForReadying).
+  static bool ReadiedAhead();
 
   // Told in drawing of each node whose picture or label has to wait for a later frame.
   static inline std::function<void(const Node&)> onUnfinished;
@@ -42,6 +43,7 @@ class Stage {
  private:
   struct Trace;
   struct Walk;
+  struct Warming;
   static Item View();
   static Item Into(Node& node, const Item& parent);
   static Item Above(const Node& node);
@@ -49,9 +51,12 @@ class Stage {
   static void Gather(Walk& walk);
   static Affine ToWindow();
   static void DrawItem(Batcher& batcher, const Item& item, bool whole);
+  static Warming& TheWarming();
+  static std::vector<Weak<Node>> Drawn(Node& node);
+  static bool ReadyNext(Warming& warming, bool whole);
+  static void ReadyMore();
 
   static inline int drawCalls_ = 0;
-  static inline int64_t lastDrawnFrame_ = -1;
 };
 
 }  // namespace engine

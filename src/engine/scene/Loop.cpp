@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/render/LoadingShare.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
@@ -15,6 +16,7 @@ constexpr double kStep = 1.0 / 60;
 }  // namespace
 
 void Loop::Step(double seconds, const std::function<void()>& draw) {
+  LoadingShare::FrameBegan();
   ++Time::frame_;
   Time::now_ += seconds;
   Time::delta_ = static_cast<float>(seconds);
@@ -33,6 +35,7 @@ void Loop::Step(double seconds, const std::function<void()>& draw) {
   Scheduler::Resume(Wait::Phase::EndOfFrame);
   Scene::FreeDestroyed();
   Preferences::Commit();
+  LoadingShare::FrameEnded();
 }
 
 void Loop::RunFixedSteps(double seconds) {

@@ -420,10 +420,10 @@ bool Remembered(const Paragraph& paragraph, const Ink& ink) {
 
 int PrintingCost(const Paragraph& paragraph, Vec2 size, const Ink& ink) {
   // Setting a label and making its bitmap take as long as loading a picture of this many pixels, and each of its pixels
-  // about ten times as long as one of a picture, or eighteen with an outline.
-  constexpr float kSetting = 25'000;
-  constexpr float kPlain = 10;
-  constexpr float kOutlined = 18;
+  // about six times as long as one of a picture, or eleven with an outline.
+  constexpr float kSetting = 65'000;
+  constexpr float kPlain = 6;
+  constexpr float kOutlined = 11;
   const float margin = static_cast<float>(2 * Margin(paragraph, ink));
   const Vec2 pixels = size * ink.pixelsPerUnit + Vec2{margin, margin};
   return static_cast<int>(kSetting + pixels.x * pixels.y * (ink.outlineWidth > 0 ? kOutlined : kPlain));

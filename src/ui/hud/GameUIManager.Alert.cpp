@@ -7,9 +7,9 @@
 namespace {
 
 constexpr float kAlertFadeSeconds = 2;
-// A window pops in over this long, and the line waits that long before it stands anew over it.
+// A window pops in over this long, and the line waits that long, out of the way, before it stands anew over it.
 constexpr double kWindowComesToRest = 0.2;
-constexpr float kAlertSlideSeconds = 0.15f;
+constexpr float kAlertReturnSeconds = 0.15f;
 // Where the line may stand: its usual place, or up to this far above or below it, by steps. Each unit away costs as
 // much as hiding this part of a character.
 constexpr float kFarthestShift = 420;
@@ -88,6 +88,8 @@ void GameUIManager::ShowAlert(const std::string& text, float duration) {
   self.alertRoot->SetActive(true);
   self.alertRoot->alpha = 1;
   self.placingAlert.Stop();
+  tween::Kill(*self.alertLine);
+  self.alertLine->alpha = 1;
   self.PlaceAlert();
   tween::PopIn(*self.alertRoot, 0.1f);
   tween::Fade(*self.alertRoot, 0, kAlertFadeSeconds).SetDelay(duration).OnComplete([&self] {
@@ -124,17 +126,17 @@ void GameUIManager::PlaceAlert() {
   alertOver = PopupManager::Exists() ? PopupManager::Opened() : std::vector<Popup*>{};
 }
 
-// A window that opens or closes under the line changes what the line would hide: once the window has come to rest,
-// the line slides to where it hides least of it.
+// A window that opens or closes under the line changes what the line would hide. While it pops in, the line is out of
+// the way, and once the window has come to rest it comes back where it hides least of it.
 void GameUIManager::FollowWindowsWithAlert() {
   if (!alertRoot || !alertRoot->ActiveSelf() || !PopupManager::Exists() || placingAlert.Running()) return;
   if (PopupManager::Opened() != alertOver) placingAlert = StartRoutine(PlaceAlertOnceWindowsRest());
 }
 
 Routine GameUIManager::PlaceAlertOnceWindowsRest() {
+  tween::Kill(*alertLine);
+  alertLine->alpha = 0;
   co_await WaitRealSeconds(kWindowComesToRest);
-  const float from = alertRoot->position.y;
   PlaceAlert();
-  const float to = std::exchange(alertRoot->position.y, from);
-  tween::MoveLocalY(*alertRoot, to, kAlertSlideSeconds);
+  tween::Fade(*alertLine, 1, kAlertReturnSeconds);
 }

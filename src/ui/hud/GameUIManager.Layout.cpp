@@ -198,7 +198,7 @@ View GameUIManager::BuildBottomBar() {
 
 View GameUIManager::BuildAlert() {
   const View line = kit::Row({kit::Label({}, theme::Colored(theme::kBody, theme::kCream)).As(FIELD(alertText))});
-  line.Background("ui_round", theme::kInk.WithAlpha(0.94f)).Padding({28, 18});
+  line.Background("ui_round", theme::kInk.WithAlpha(0.94f)).Padding({28, 18}).As(FIELD(alertLine));
   const View alert = kit::Row({line}).Width(660).CenteredAt(anchor::kCenter, {0, 200}).As(FIELD(alertRoot)).Hidden();
   alertRest = alertRoot->position.y;
   return alert;

@@ -61,8 +61,10 @@ Routine GameUIManager::ShareScreenShot() {
 
 void GameUIManager::Update() {
   if (Input::GetKeyDown(Key::Back) && GameMain::initialized && GamePlay().tutorialFinished) OnBackKey();
-  FollowWindowsWithAlert();
 }
+
+// After everything that may open a window in this frame.
+void GameUIManager::LateUpdate() { FollowWindowsWithAlert(); }
 
 void GameUIManager::OnBackKey() {
   if (ShareSheet::Exists()) return ShareSheet::Instance().Cancel();

@@ -130,6 +130,7 @@ class GameUIManager final : public MonoSingleton<GameUIManager> {
   void UpdateBackpackButton();
 
   void Update() override;
+  void LateUpdate() override;
   void OnBackKey();
   void OnClickPromoteFast();
   void OnClickAttendance();
@@ -148,6 +149,8 @@ class GameUIManager final : public MonoSingleton<GameUIManager> {
   Routine PlaceAlertOnceWindowsRest();
 
   Node* alertRoot = nullptr;
+  // The line itself, which steps out of the way while windows open or close under it.
+  Node* alertLine = nullptr;
   Text* alertText = nullptr;
   // Its usual height.
   float alertRest = 0;

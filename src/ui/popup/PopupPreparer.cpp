@@ -20,14 +20,15 @@ Routine PopupPreparer::Prepare() {
     if (Popup* popup = PopupManager::GetPopup(type)) popup->Prepare();
     co_await NextFrame();
   }
-  // Then what their first frames show, a little in each frame of the house, before it is drawn: after drawing, the
-  // graphics driver would first have to finish the frame that uses the sheet of pictures.
+  // Then what their first frames show, in the time that frames of the house leave.
   for (const Popup::Type type : kWindows) {
     Popup* popup = PopupManager::FindCreated(type);
     if (!popup) continue;
+    Stage::ReadyAhead(&popup->node());
     do {
       co_await NextFrame();
-    } while (!popup->IsOpen() && !Stage::Warm(popup->node()));
+    } while (!popup->IsOpen() && !Stage::ReadiedAhead());
   }
+  Stage::ReadyAhead(nullptr);
   done = true;
 }
