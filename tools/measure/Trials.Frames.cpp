@@ -15,7 +15,8 @@ constexpr int kReplayedFrames = 100;
 constexpr int kSaves = 10;
 constexpr int kFramesAfterSave = 3;
 constexpr double kUndrawnSeconds = 600;
-constexpr int kMostReadyingFrames = 3600;
+// Five minutes of frames: readying takes only what frames leave, so a slower machine takes longer.
+constexpr int kMostReadyingFrames = 18'000;
 
 // Each frame is replayed at once, so that both meet the same load on the machine.
 void CompareWithBareSdl(BusyGame& game, Report& report) {
