@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <time.h>
 
 #include "engine/Engine.h"
 #include "engine/render/CachedBitmap.h"
@@ -247,15 +246,8 @@ class Busy final : public Component {
   double ms = 0;
 
   void Update() override {
-    for (const double until = ThreadCpuMs() + ms; ThreadCpuMs() < until;) {
+    for (const double until = Clock::ThreadCpuMs() + ms; Clock::ThreadCpuMs() < until;) {
     }
-  }
-
- private:
-  static double ThreadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
   }
 };
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 // Times a stretch of work by two clocks: the wall's, and the processor time of the calling thread, which leaves out
-// what other programs took.
+// what other programs took. Its own reading of them, since the bare SDL program that it also times has no engine.
 class Stopwatch {
  public:
   double WallMs() const { return Read(CLOCK_MONOTONIC) - wall_; }

@@ -38,4 +38,10 @@ void SetSource(std::function<DateTime()> source) {
   simulated = std::move(source);
 }
 
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 }  // namespace engine::Clock

@@ -15,4 +15,8 @@ DateTime UtcNow();
 // source is called from every thread that reads the clock.
 void SetSource(std::function<DateTime()> source);
 
+// The processor time that the calling thread has had, in milliseconds: what other threads and programs take is left
+// out.
+double ThreadCpuMs();
+
 }  // namespace engine::Clock

@@ -1,10 +1,9 @@
 #include "engine/render/LoadingShare.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/Clock.h"
 #include "engine/scene/Time.h"
 
 namespace engine::LoadingShare {
@@ -27,12 +26,6 @@ double readyingBegan = 0;
 double restBegan = -1;
 double lastRestMs = 0;
 
-double CpuMs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 }  // namespace
 
 void Share(bool on) { shared = on; }
@@ -44,13 +37,13 @@ void StartFrame() {
 }
 
 void FrameBegan() {
-  frameBegan = CpuMs();
+  frameBegan = Clock::ThreadCpuMs();
   readyingMs = 0;
   restBegan = -1;
 }
 
 void FrameEnded() {
-  if (restBegan >= 0) lastRestMs = CpuMs() - restBegan;
+  if (restBegan >= 0) lastRestMs = Clock::ThreadCpuMs() - restBegan;
 }
 
 bool Take(int cost) {
@@ -76,16 +69,16 @@ Whole::~Whole() { whole = before_; }
 
 Readying::Readying() {
   readying = true;
-  readyingBegan = CpuMs();
+  readyingBegan = Clock::ThreadCpuMs();
 }
 Readying::~Readying() {
   readying = false;
-  restBegan = CpuMs();
+  restBegan = Clock::ThreadCpuMs();
   readyingMs += restBegan - readyingBegan;
 }
 
 double SpareForReadyingMs() {
-  const double now = CpuMs();
+  const double now = Clock::ThreadCpuMs();
   const double framesOwn = (readying ? readyingBegan : now) - frameBegan - readyingMs;
   const double readyingNow = readying ? now - readyingBegan : 0;
   return std::max(kFrameBudgetMs - framesOwn - lastRestMs - readyingNow, 0.0);
