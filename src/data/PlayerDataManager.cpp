@@ -154,6 +154,7 @@ void PlayerDataManager::Save(bool requestServer) {
 }
 
 void PlayerDataManager::SaveOnServer() {
+  if (receivingClaims) return;
   // A token renewed elsewhere, as by the postbox, may have been taken back from another device that has saved since.
   if (serverCopy == ServerCopy::Known && NetworkManager::Token != checkedToken) serverCopy = ServerCopy::Unchecked;
   switch (serverCopy) {
@@ -245,10 +246,9 @@ bool PlayerDataManager::Receive(const Claim& claim, std::string_view where) {
 }
 
 int PlayerDataManager::ReceiveClaims(const std::vector<Claim>& claims) {
-  // Each claim would save on the server; the caller makes one save for them all.
-  const ServerCopy was = std::exchange(serverCopy, ServerCopy::Checking);
+  const bool was = std::exchange(receivingClaims, true);
   const auto received = std::ranges::count_if(claims, [this](const Claim& claim) { return Receive(claim, "carried"); });
-  serverCopy = was;
+  receivingClaims = was;
   return static_cast<int>(received);
 }
 

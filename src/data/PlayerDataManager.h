@@ -224,6 +224,9 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   // Counts requests, and is only counted down to 1: every request but a run's first delays the write by a step.
   int saveExecution = 0;
   ServerCopy serverCopy = ServerCopy::Known;
+  // While another copy's claims are received, each of which would save on the server; the caller makes one save for
+  // them all.
+  bool receivingClaims = false;
   // The token with which the server's copy was last seen.
   std::string checkedToken;
   // Server saves sent, and the number of the last that the server took.
